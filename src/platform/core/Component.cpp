@@ -1,0 +1,31 @@
+// Component conveniences that reach the world.
+#include "platform/core/Component.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace engine {
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !gameObject_->isDestroyed() && gameObject_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!gameObject_ || !gameObject_->live_ || !gameObject_->activeInHierarchy()) return;
+    if (enabled && !awoken_) World::Awaken(this);
+    World::NotifyEnabled(this, enabled);
+}
+
+void Component::Invoke(const std::string& name, float delaySeconds, std::function<void()> call) {
+    World::Invoke(this, name, delaySeconds, std::move(call));
+}
+
+void Component::CancelInvoke(const std::string& name) { World::CancelInvoke(this, &name); }
+void Component::CancelInvoke() { World::CancelInvoke(this, nullptr); }
+bool Component::IsInvoking(const std::string& name) const { return World::IsInvoking(this, name); }
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+// Base of every behaviour on a scene object. The world calls the virtual entry points in the
+// frame order written down in FrameLoop.cpp; within a phase, components run in creation order.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+struct Collision;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnGUI() {}
+    virtual void OnDestroy() {}
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Delayed call of an operation by name on the scaled clock (stalls at time scale 0).
+    void Invoke(const std::string& name, float delaySeconds, std::function<void()> call);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableNotified_ = false;  // OnEnable delivered and not yet matched by OnDisable
+    int order_ = 0;                // creation index within the world
+};
+
+}  // namespace engine

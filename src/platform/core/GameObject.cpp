@@ -1,0 +1,73 @@
+// Scene objects: activity, components and lookups.
+#include "platform/core/GameObject.h"
+
+#include "platform/core/World.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string objectName) : name(std::move(objectName)), transform_(this) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    GameObject* object = World::Register(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
+    if (parent) object->transform_.SetParent(parent, false);
+    return object;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (!t->gameObject()->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool was = activeInHierarchy();
+    activeSelf_ = active;
+    OnHierarchyActivityMayHaveChanged(was);
+}
+
+void GameObject::OnHierarchyActivityMayHaveChanged(bool wasActiveInHierarchy) {
+    bool now = activeInHierarchy();
+    if (now != wasActiveInHierarchy) PropagateActivity(now);
+}
+
+void GameObject::PropagateActivity(bool nowActive) {
+    if (!live_ || destroyed_) return;
+    for (auto& c : components_) {
+        if (nowActive && !c->awoken_) World::Awaken(c.get());
+        if (c->enabled_) World::NotifyEnabled(c.get(), nowActive);
+    }
+    for (Transform* child : transform_.children()) {
+        if (child->gameObject()->activeSelf_) child->gameObject()->PropagateActivity(nowActive);
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    component->gameObject_ = this;
+    Component* raw = component.get();
+    components_.push_back(std::move(component));
+    World::AddComponent(this, raw);
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    for (const auto& o : World::Objects())
+        if (!o->destroyed_ && o->name == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    for (const auto& o : World::Objects())
+        if (!o->destroyed_ && o->tag == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> found;
+    for (const auto& o : World::Objects())
+        if (!o->destroyed_ && o->tag == tag && o->activeInHierarchy()) found.push_back(o.get());
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+// Lifecycle delivery, delayed calls and destroys for every scene object.
+#include "platform/core/World.h"
+
+#include <algorithm>
+
+#include "platform/core/Time.h"
+
+namespace engine {
+
+GameObject* World::Register(std::unique_ptr<GameObject> object) {
+    GameObject* raw = object.get();
+    raw->live_ = !IsBuilding();
+    objects_.push_back(std::move(object));
+    if (IsBuilding()) building_.push_back(raw);
+    return raw;
+}
+
+void World::BeginBuild() { ++buildDepth_; }
+
+void World::EndBuild() {
+    if (buildDepth_ == 0) return;
+    if (--buildDepth_ > 0) return;
+    std::vector<GameObject*> built;
+    built.swap(building_);
+    for (GameObject* o : built) o->live_ = true;
+    for (GameObject* o : built)
+        if (!o->destroyed_) Wake(o);
+}
+
+void World::Wake(GameObject* object) {
+    if (!object->activeInHierarchy()) return;  // wakes on its first activation
+    for (size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
+        if (!c->awoken_) Awaken(c);
+        if (c->enabled_ && object->activeInHierarchy()) NotifyEnabled(c, true);
+    }
+}
+
+void World::AddComponent(GameObject* owner, Component* component) {
+    component->order_ = nextOrder_++;
+    components_.push_back(component);
+    if (owner->live_ && owner->activeInHierarchy()) {
+        Awaken(component);
+        if (component->enabled_) NotifyEnabled(component, true);
+    }
+}
+
+void World::Awaken(Component* component) {
+    component->awoken_ = true;
+    component->Awake();
+}
+
+void World::NotifyEnabled(Component* component, bool enabled) {
+    if (enabled == component->enableNotified_) return;
+    component->enableNotified_ = enabled;
+    if (enabled)
+        component->OnEnable();
+    else
+        component->OnDisable();
+}
+
+template <class Fn>
+void World::ForEachRunning(Fn&& fn) {
+    const size_t count = components_.size();  // components added during the phase wait a frame
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) fn(c);
+    }
+}
+
+void World::RunStarts() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void World::RunFixedUpdate() { ForEachRunning([](Component* c) { c->FixedUpdate(); }); }
+void World::RunUpdate() { ForEachRunning([](Component* c) { c->Update(); }); }
+void World::RunLateUpdate() { ForEachRunning([](Component* c) { c->LateUpdate(); }); }
+void World::RunGUI() { ForEachRunning([](Component* c) { c->OnGUI(); }); }
+
+void World::Invoke(Component* owner, const std::string& name, float delay, std::function<void()> call) {
+    calls_.push_back({owner, name, Time::preciseTime() + double(std::max(0.0f, delay)), nextSequence_++,
+                      std::move(call)});
+}
+
+void World::CancelInvoke(Component* owner, const std::string* name) {
+    std::erase_if(calls_, [&](const DelayedCall& d) { return d.owner == owner && (!name || d.name == *name); });
+}
+
+bool World::IsInvoking(const Component* owner, const std::string& name) {
+    return std::any_of(calls_.begin(), calls_.end(),
+                       [&](const DelayedCall& d) { return d.owner == owner && d.name == name; });
+}
+
+void World::RunDueDelayedCalls() {
+    const uint64_t scheduledBefore = nextSequence_;  // calls made by calls run next frame
+    const double now = Time::preciseTime();
+    for (;;) {
+        auto due = calls_.end();
+        for (auto it = calls_.begin(); it != calls_.end(); ++it) {
+            if (it->due > now || it->sequence >= scheduledBefore) continue;
+            if (due == calls_.end() || it->due < due->due || (it->due == due->due && it->sequence < due->sequence))
+                due = it;
+        }
+        if (due == calls_.end()) return;
+        std::function<void()> call = std::move(due->call);
+        calls_.erase(due);
+        call();
+    }
+}
+
+void World::Destroy(GameObject* object, float delaySeconds) {
+    if (!object || object->destroyed_) return;
+    destroys_.push_back({object, Time::preciseTime() + double(std::max(0.0f, delaySeconds))});
+}
+
+void World::DontDestroyOnLoad(GameObject* object) { object->transform()->root()->gameObject()->keepOnLoad_ = true; }
+
+void World::RunDueDestroys() {
+    const double now = Time::preciseTime();
+    for (size_t i = 0; i < destroys_.size();) {
+        if (destroys_[i].due <= now) {
+            GameObject* object = destroys_[i].object;
+            destroys_.erase(destroys_.begin() + long(i));
+            DestroyNow(object);
+            i = 0;  // DestroyNow may have removed other entries
+        } else {
+            ++i;
+        }
+    }
+    CompactComponents();
+}
+
+void World::DestroyNow(GameObject* object) {
+    if (object->destroyed_) return;
+    std::vector<GameObject*> hierarchy{object};
+    for (size_t i = 0; i < hierarchy.size(); ++i)
+        for (Transform* child : hierarchy[i]->transform_.children()) hierarchy.push_back(child->gameObject());
+
+    for (GameObject* o : hierarchy)
+        for (auto& c : o->components_) NotifyEnabled(c.get(), false);
+    for (GameObject* o : hierarchy) {
+        for (auto& c : o->components_)
+            if (c->awoken_) c->OnDestroy();
+        o->destroyed_ = true;
+    }
+    for (GameObject* o : hierarchy) {
+        for (auto& c : o->components_) {
+            CancelInvoke(c.get(), nullptr);
+            auto slot = std::find(components_.begin(), components_.end(), c.get());
+            if (slot != components_.end()) *slot = nullptr;
+        }
+        std::erase_if(destroys_, [o](const PendingDestroy& d) { return d.object == o; });
+        std::erase(building_, o);
+    }
+    componentsHaveHoles_ = true;
+    object->transform_.SetParent(nullptr, true);
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+}
+
+void World::CompactComponents() {
+    if (!componentsHaveHoles_) return;
+    std::erase(components_, nullptr);
+    componentsHaveHoles_ = false;
+}
+
+void World::DestroySceneObjects() {
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+        if (!o->transform_.parent() && !o->keepOnLoad_) roots.push_back(o.get());
+    for (GameObject* root : roots) DestroyNow(root);
+    CompactComponents();
+}
+
+void World::Reset() {
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+        if (!o->transform_.parent()) roots.push_back(o.get());
+    for (GameObject* root : roots) DestroyNow(root);
+    CompactComponents();
+    objects_.clear();
+    components_.clear();
+    calls_.clear();
+    destroys_.clear();
+    building_.clear();
+    buildDepth_ = 0;
+    nextOrder_ = 0;
+    nextSequence_ = 0;
+    Time::Reset();
+}
+
+}  // namespace engine

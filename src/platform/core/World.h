@@ -1,0 +1,81 @@
+// The running world: owns every scene object, keeps components in creation order, delivers the
+// lifecycle calls, runs delayed calls and carries out destroys. One per process.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+
+namespace engine {
+
+class World {
+public:
+    // Objects created between BeginBuild and the matching EndBuild wake together at EndBuild,
+    // after the builder has filled their fields (scene loads and templates build this way).
+    static void BeginBuild();
+    static void EndBuild();
+    static bool IsBuilding() { return buildDepth_ > 0; }
+
+    static void Destroy(GameObject* object, float delaySeconds = 0.0f);
+    static void DontDestroyOnLoad(GameObject* object);
+    // Destroys every object not kept across loads, at once (used by scene switches and tests).
+    static void DestroySceneObjects();
+    // Destroys everything and resets the clock: a clean world for the next test or run.
+    static void Reset();
+
+    static const std::vector<std::unique_ptr<GameObject>>& Objects() { return objects_; }
+
+    // Phases, called by FrameLoop in its fixed order.
+    static void RunStarts();
+    static void RunFixedUpdate();
+    static void RunUpdate();
+    static void RunLateUpdate();
+    static void RunGUI();
+    static void RunDueDelayedCalls();
+    static void RunDueDestroys();
+
+    // Delayed calls by name; Component::Invoke forwards here.
+    static void Invoke(Component* owner, const std::string& name, float delay, std::function<void()> call);
+    static void CancelInvoke(Component* owner, const std::string* name);
+    static bool IsInvoking(const Component* owner, const std::string& name);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    static GameObject* Register(std::unique_ptr<GameObject> object);
+    static void AddComponent(GameObject* owner, Component* component);
+    static void Wake(GameObject* object);
+    static void Awaken(Component* component);
+    static void NotifyEnabled(Component* component, bool enabled);
+    static void DestroyNow(GameObject* object);
+    static void CompactComponents();
+    template <class Fn>
+    static void ForEachRunning(Fn&& fn);
+
+    struct DelayedCall {
+        Component* owner;
+        std::string name;
+        double due;
+        uint64_t sequence;
+        std::function<void()> call;
+    };
+    struct PendingDestroy {
+        GameObject* object;
+        double due;
+    };
+
+    static inline std::vector<std::unique_ptr<GameObject>> objects_;
+    static inline std::vector<Component*> components_;  // creation order; null once destroyed
+    static inline std::vector<GameObject*> building_;
+    static inline std::vector<DelayedCall> calls_;
+    static inline std::vector<PendingDestroy> destroys_;
+    static inline int buildDepth_ = 0;
+    static inline int nextOrder_ = 0;
+    static inline uint64_t nextSequence_ = 0;
+    static inline bool componentsHaveHoles_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// Input snapshot and edge detection.
+#include "platform/input/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool Input::GetMouseButtonDown(int button) {
+    return GetMouseButton(button) && !previous_.mouse[size_t(button)];
+}
+
+bool Input::GetMouseButtonUp(int button) {
+    return button >= 0 && button < 3 && !frame_.mouse[size_t(button)] && previous_.mouse[size_t(button)];
+}
+
+void Input::SetMouseButton(int button, bool held) {
+    if (button >= 0 && button < 3) live_.mouse[size_t(button)] = held;
+}
+
+void Input::SetTouch(int fingerId, Vector2 position, bool down) {
+    auto it = std::find_if(live_.touches.begin(), live_.touches.end(),
+                           [&](const Touch& t) { return t.fingerId == fingerId; });
+    if (it == live_.touches.end()) {
+        if (down) live_.touches.push_back({fingerId, position, {}, TouchPhase::Began});
+        return;
+    }
+    it->deltaPosition = position - it->position;
+    it->position = position;
+    it->phase = down ? TouchPhase::Moved : TouchPhase::Ended;
+}
+
+void Input::TapKey(KeyCode key) {
+    live_.keys[size_t(key)] = true;
+    releaseAfterFrame_.push_back(key);
+}
+
+void Input::Snapshot() {
+    previous_.keys = frame_.keys;
+    previous_.mouse = frame_.mouse;
+    previous_.mousePosition = frame_.mousePosition;
+    frame_.keys = live_.keys;
+    frame_.mouse = live_.mouse;
+    frame_.mousePosition = live_.mousePosition;
+    frame_.touches = live_.touches;
+    for (KeyCode key : releaseAfterFrame_) live_.keys[size_t(key)] = false;
+    releaseAfterFrame_.clear();
+    // Ended touches are seen once, then dropped; the others become stationary until they move.
+    std::erase_if(live_.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+    for (Touch& t : live_.touches) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
+}
+
+void Input::Reset() {
+    live_ = frame_ = previous_ = InputState{};
+    releaseAfterFrame_.clear();
+}
+
+}  // namespace engine
