@@ -7,7 +7,7 @@ packages=(
   cmake g++ pkg-config
   libsdl2-dev libbullet-dev libsqlite3-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-dejavu-core fonts-noto-core
-  nlohmann-json3-dev libepoxy-dev libegl-dev libgl1-mesa-dri libgl1-mesa-dev mesa-utils
+  nlohmann-json3-dev libstb-dev libepoxy-dev libegl-dev libgl1-mesa-dri libgl1-mesa-dev mesa-utils
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
 )
