@@ -1,0 +1,162 @@
+// Table-driven parsing: each option names its kind, so a malformed value is reported the same way
+// everywhere.
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+
+namespace Varnel::Dorvalo::App {
+namespace {
+
+bool ParseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    try {
+        size_t used = 0;
+        out = std::stof(text, &used);
+        return used == text.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+struct Flag {
+    const char* name;
+    bool Options::*field;
+};
+struct IntOption {
+    const char* name;
+    std::optional<int> Options::*field;
+    int min, max;
+};
+struct TextOption {
+    const char* name;
+    std::string Options::*field;
+};
+
+const Flag kFlags[] = {
+    {"--help", &Options::help},           {"--version", &Options::version},
+    {"--headless", &Options::headless},   {"--check-content", &Options::checkContent},
+    {"--touch", &Options::touch},         {"--offline", &Options::offline},
+    {"--no-vsync", &Options::noVsync},    {"--match", &Options::match},
+    {"--simulate", &Options::simulate},   {"--autoplay", &Options::autoplay},
+};
+// Team, stadium and length ranges are checked against the content once it is loaded.
+const IntOption kInts[] = {
+    {"--seed", &Options::seed, -2147483647, 2147483647},
+    {"--frames", &Options::frames, 0, 100000000},
+    {"--team1", &Options::team1, -1000000, 1000000},
+    {"--team2", &Options::team2, -1000000, 1000000},
+    {"--stadium", &Options::stadium, -1000000, 1000000},
+    {"--minutes", &Options::minutes, -1000000, 1000000},
+};
+const TextOption kTexts[] = {
+    {"--data-dir", &Options::dataDir}, {"--content-dir", &Options::contentDir},
+    {"--scene", &Options::scene},      {"--script", &Options::script},
+    {"--screenshot", &Options::screenshot}, {"--language", &Options::language},
+};
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i], value;
+        bool inlineValue = false;
+        if (size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        auto takeValue = [&]() -> bool {
+            if (inlineValue) return true;
+            if (i + 1 >= args.size()) return false;
+            value = args[++i];
+            return true;
+        };
+        bool known = false;
+        for (const Flag& f : kFlags) {
+            if (name != f.name) continue;
+            if (inlineValue) return fail("option '" + name + "' takes no value");
+            o.*(f.field) = true;
+            known = true;
+        }
+        for (const IntOption& opt : kInts) {
+            if (name != opt.name) continue;
+            int v = 0;
+            if (!takeValue()) return fail("option '" + name + "' needs a whole number");
+            if (!ParseInt(value, v)) return fail("option '" + name + "' needs a whole number, got '" + value + "'");
+            if (v < opt.min || v > opt.max)
+                return fail("option '" + name + "' must be between " + std::to_string(opt.min) + " and " +
+                            std::to_string(opt.max) + ", got " + value);
+            o.*(opt.field) = v;
+            known = true;
+        }
+        for (const TextOption& opt : kTexts) {
+            if (name != opt.name) continue;
+            if (!takeValue() || value.empty()) return fail("option '" + name + "' needs a value");
+            o.*(opt.field) = value;
+            known = true;
+        }
+        if (name == "--fixed-dt") {
+            if (!takeValue() || !ParseFloat(value, o.fixedDt))
+                return fail("option '--fixed-dt' needs a number of seconds, got '" + value + "'");
+            if (o.fixedDt < 0.001f || o.fixedDt > 0.1f)
+                return fail("option '--fixed-dt' must be between 0.001 and 0.1 seconds, got " + value);
+            known = true;
+        }
+        if (!known) return fail("unknown option '" + args[i] + "'");
+    }
+    if (!o.language.empty() && o.language != "en" && o.language != "fa")
+        return fail("option '--language' must be 'en' or 'fa', got '" + o.language + "'");
+    if (o.simulate) o.headless = true;
+    return result;
+}
+
+const char* UsageText() {
+    return R"(Usage: dorvalo [options]
+
+Starts Dorvalo, a 3D football game. With no options it opens the game in a window.
+
+General:
+  --help                 show this help and exit
+  --version              print the version and exit
+  --data-dir DIR         keep saves and logs in DIR (default $XDG_DATA_HOME/dorvalo,
+                         or $DORVALO_DATA_DIR)
+  --content-dir DIR      read the game's content from DIR
+  --language en|fa       interface language: English or Farsi
+  --touch                behave as a touch device (on-screen joystick)
+  --offline              act as if the network is unreachable
+  --check-content        load and check all content, print a summary, exit
+
+Running:
+  --headless             no window, no sound; runs the same frame loop
+  --seed N               seed of the random generator (same seed, same match)
+  --scene NAME           start in the named scene
+  --frames N             stop after N frames
+  --fixed-dt S           frame time of headless runs in seconds (default 0.016667)
+  --script FILE          timed key presses and button clicks
+  --screenshot FILE      after --frames N, write what the window shows as PNG
+  --no-vsync             do not wait for the display between frames
+
+Matches:
+  --match                open a stadium and play a quick match
+  --simulate             play one match to the final whistle headless, print JSON
+  --autoplay             team 1 is played by the computer too
+  --team1 A --team2 B    team IDs of the two sides
+  --stadium S            stadium number (1 to 7)
+  --minutes M            match length in minutes
+)";
+}
+
+}  // namespace Varnel::Dorvalo::App

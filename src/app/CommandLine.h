@@ -1,0 +1,40 @@
+// The command line of the dorvalo binary: every option, parsed and range-checked.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Varnel::Dorvalo::App {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool checkContent = false;
+    bool touch = false;
+    bool offline = false;
+    bool noVsync = false;
+    bool match = false;      // open a stadium directly
+    bool simulate = false;   // play one match to the end and print JSON
+    bool autoplay = false;   // team 1 is driven by the AI too
+    std::optional<int> seed;
+    std::optional<int> frames;
+    std::optional<int> team1, team2, stadium, minutes;
+    float fixedDt = 1.0f / 60.0f;
+    std::string dataDir;
+    std::string contentDir;
+    std::string scene;
+    std::string script;
+    std::string screenshot;
+    std::string language;  // "en" or "fa"
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line is valid
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+const char* UsageText();
+
+}  // namespace Varnel::Dorvalo::App
