@@ -9,9 +9,15 @@ class PlayerPrefs {
 public:
     // Opens (or creates) "prefs.sqlite" in dataDir and loads every key. A damaged or unreadable
     // file is renamed aside (never deleted) and the store starts empty, with one log line.
+    // Whatever was set before Open is forgotten. Until Open (or after Close, or when the file
+    // cannot be opened) the store works in memory only and Save() writes nothing.
     static void Open(const std::string& dataDir);
     static void Close();  // saves nothing; forget everything in memory
+    // The file in use, or "" while the store is in memory only.
+    static std::string FilePath();
 
+    // A key holds an int or a string; setting the other kind replaces it. Reading a key that is
+    // absent or of the other kind gives the default.
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetInt(const std::string& key, int value);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
@@ -20,7 +26,8 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     // Writes every changed key in one transaction: a crash keeps the old or the new values.
-    static void Save();
+    // Returns false (and logs why) when the write failed; the changes stay pending for the next Save.
+    static bool Save();
 };
 
 }  // namespace engine
