@@ -59,6 +59,7 @@ const TextOption kTexts[] = {
     {"--data-dir", &Options::dataDir}, {"--content-dir", &Options::contentDir},
     {"--scene", &Options::scene},      {"--script", &Options::script},
     {"--screenshot", &Options::screenshot}, {"--language", &Options::language},
+    {"--clock", &Options::clock},
 };
 
 }  // namespace
@@ -137,6 +138,7 @@ General:
   --language en|fa       interface language: English or Farsi
   --touch                behave as a touch device (on-screen joystick)
   --offline              act as if the network is unreachable
+  --clock YYYY-MM-DDTHH:MM  pin the device clock (daily match, rewards)
   --check-content        load and check all content, print a summary, exit
 
 Running:

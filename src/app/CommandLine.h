@@ -27,6 +27,7 @@ struct Options {
     std::string script;
     std::string screenshot;
     std::string language;  // "en" or "fa"
+    std::string clock;     // "YYYY-MM-DDTHH:MM": pins the device clock
 };
 
 struct ParseResult {
