@@ -1,0 +1,58 @@
+// Triangle mesh with per-vertex position, normal, texture coordinate and colour, and sub-meshes
+// (one per material slot). Front faces wind clockwise as seen from outside: for a triangle
+// (a, b, c), Cross(b - a, c - a) points out of the surface.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/render/Bounds.h"
+#include "platform/render/Color.h"
+#include "platform/render/GpuHandle.h"
+
+namespace engine {
+
+class Mesh {
+public:
+    struct SubMesh {
+        uint32_t indexStart = 0;
+        uint32_t indexCount = 0;
+    };
+
+    std::string name;
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;  // empty = computed by RecalculateNormals
+    std::vector<Vector2> uv;       // empty = (0, 0)
+    std::vector<Color> colors;     // empty = white
+    std::vector<uint32_t> indices;
+    std::vector<SubMesh> subMeshes;  // empty = one sub-mesh over all indices
+    Bounds bounds;
+
+    // Meshes rebuilt every frame (trails, particles, text) say so: the renderer streams them.
+    bool dynamic = false;
+
+    int subMeshCount() const { return subMeshes.empty() ? 1 : int(subMeshes.size()); }
+    SubMesh GetSubMesh(int index) const;
+    int vertexCount() const { return int(vertices.size()); }
+    int triangleCount() const { return int(indices.size() / 3); }
+
+    void RecalculateBounds();
+    // Smooth normals from face normals of shared vertices.
+    void RecalculateNormals();
+    // Call after changing the arrays: bounds follow and the next frame uploads the data.
+    void Apply() { RecalculateBounds(); ++version_; }
+    // As Apply, keeping the given bounds (dynamic meshes that know theirs).
+    void MarkModified() { ++version_; }
+    void Clear();
+
+    uint64_t version() const { return version_; }
+    GpuHandle& gpu() const { return gpu_; }
+
+private:
+    uint64_t version_ = 1;
+    mutable GpuHandle gpu_;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+// Base of everything drawn: material slots (shared or per-renderer instances) and the enable
+// flag (Component::SetEnabled). Enabled renderers on active objects are listed for the backend.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/render/Bounds.h"
+#include "platform/render/Material.h"
+
+namespace engine {
+
+class RenderQueue;
+struct RenderView;
+
+class Renderer : public Component {
+public:
+    ~Renderer() override;
+
+    // Slot i draws sub-mesh i. Shared materials may be used by many renderers.
+    std::vector<std::shared_ptr<Material>> sharedMaterials;
+    int sortingOrder = 0;  // among blended surfaces at equal distance
+
+    Material* sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials[0].get(); }
+    void SetSharedMaterial(std::shared_ptr<Material> m);
+    // This renderer's own copy of slot i (made from the shared one on first use); changing it
+    // leaves other renderers alone. nullptr for an empty slot.
+    Material* GetMaterial(int slot);
+    Material* material() { return GetMaterial(0); }
+    int materialCount() const { return int(sharedMaterials.size()); }
+
+    // World-space box of what this renderer draws.
+    virtual Bounds bounds() const = 0;
+    // Adds this frame's draws for one camera (culling against the view is the renderer's job).
+    virtual void CollectDraws(const RenderView& view, RenderQueue& queue) = 0;
+
+    // Enabled renderers on active objects, in the order they became enabled.
+    static const std::vector<Renderer*>& ActiveRenderers() { return active_; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Unlist();
+    std::vector<bool> instanced_;  // slot holds this renderer's own copy
+    int listIndex_ = -1;
+    static inline std::vector<Renderer*> active_;
+};
+
+}  // namespace engine
