@@ -1,0 +1,18 @@
+// Full-screen fade from black, started by the match flow and the splash sequence.
+#pragma once
+#include "platform/core/Component.h"
+
+class FadeSystem : public engine::Component {
+public:
+    int state = 0;         // 1 fading, 0 idle
+    float fadeSpeed = 0;   // alpha per second
+    float alpha = 0;       // 0..1 of the black cover
+    static inline FadeSystem* CurrentFadeSystem = nullptr;
+
+    // Restarts from full black, also over a fade that is still running.
+    void StartFadeIn(float fadeS);
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+};
