@@ -13,7 +13,6 @@ class Transform;
 class Rigidbody;
 class Collider;
 class TrailRenderer;
-class AudioSource;
 struct Collision;
 }  // namespace engine
 namespace Varnel::Dorvalo::ScriptableObjects {
@@ -70,7 +69,8 @@ public:
 
     engine::Rigidbody* Body() const { return body_; }
     engine::Collider* BallCollider() const { return collider_; }
-    engine::AudioSource* Audio() const { return audio_; }
+    // Volume the ball's audio source takes from the last contact that passed the debounce.
+    float ContactVolume() const { return contactVolume_; }
 
     void Attach(Player* player, bool physic, bool vertical);
     void Attach(Player* player);
@@ -104,13 +104,13 @@ private:
     void SwitchOffSpentEffects();
     void OnPlayerTouch(const engine::Collision& collision);
     void PlayContactSound(const engine::Collision& collision);
-    void SpawnEffect(const std::string& templateName);
+    void SpawnEffect(const std::string& templateName) const;
     bool IsKinematic() const;
     engine::Vector3 BodyVelocity() const;
 
     engine::Rigidbody* body_ = nullptr;
     engine::Collider* collider_ = nullptr;
-    engine::AudioSource* audio_ = nullptr;
+    float contactVolume_ = 1;
 };
 
 }  // namespace Varnel::Dorvalo::Gameplay

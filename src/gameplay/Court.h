@@ -29,6 +29,8 @@ public:
 
     // Formation pair (depth, lateral) in [-1, 1] to a point on the pitch.
     engine::Vector3 GetPos(engine::Vector2 pos) const;
+    // The same for a pair held in x (depth) and y (lateral) of a vector.
+    engine::Vector3 GetPos(engine::Vector3 pos) const { return GetPos(engine::Vector2(pos.x, pos.y)); }
 
     void Awake() override;
     void Start() override;

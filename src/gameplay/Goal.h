@@ -1,6 +1,6 @@
 // One goal box: tells the match controller, frame by frame, whether the ball is inside it.
 #pragma once
-#include "gameplay/AxisBox.h"
+#include "platform/physics/Bounds.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ class Goal : public engine::Component {
 public:
     int Team = 0;                                // not read
     bool BallInGoal = false;                     // recomputed every frame, never latched here
-    AxisBox bound;                               // world box of the goal's own collider, taken on the first frame
+    engine::Bounds bound;                              // world box of the goal's own collider, taken on the first frame
     engine::Transform* ParticlePoint = nullptr;  // where the goal effect shows
     const ScriptableObjects::Content* m_Contents = nullptr;
     ScriptableObjects::DataStorage* m_DataStorage = nullptr;
