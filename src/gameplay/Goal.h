@@ -1,6 +1,6 @@
 // One goal box: tells the match controller, frame by frame, whether the ball is inside it.
 #pragma once
-#include "platform/physics/Bounds.h"
+#include "platform/math/Bounds.h"
 #include "platform/core/Component.h"
 
 namespace engine {

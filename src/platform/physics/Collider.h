@@ -10,7 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
-#include "platform/physics/Bounds.h"
+#include "platform/math/Bounds.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
-#include "platform/render/Bounds.h"
+#include "platform/math/Bounds.h"
 #include "platform/render/Color.h"
 #include "platform/render/GpuHandle.h"
 
@@ -52,7 +52,7 @@ public:
 
 private:
     uint64_t version_ = 1;
-    mutable GpuHandle gpu_;
+    mutable GpuHandle gpu_{GpuHandle::Kind::Mesh};
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #pragma once
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
-#include "platform/render/Bounds.h"
+#include "platform/math/Bounds.h"
 
 namespace engine {
 

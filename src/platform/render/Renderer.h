@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/render/Bounds.h"
+#include "platform/math/Bounds.h"
 #include "platform/render/Material.h"
 
 namespace engine {
@@ -34,7 +34,7 @@ public:
     // Adds this frame's draws for one camera (culling against the view is the renderer's job).
     virtual void CollectDraws(const RenderView& view, RenderQueue& queue) = 0;
 
-    // Enabled renderers on active objects, in the order they became enabled.
+    // Enabled renderers on active objects (order follows enable/disable history).
     static const std::vector<Renderer*>& ActiveRenderers() { return active_; }
 
 protected:
@@ -43,7 +43,7 @@ protected:
 
 private:
     void Unlist();
-    std::vector<bool> instanced_;  // slot holds this renderer's own copy
+    std::vector<const Material*> instances_;  // the copy this renderer made for each slot
     int listIndex_ = -1;
     static inline std::vector<Renderer*> active_;
 };

@@ -1,5 +1,8 @@
-// Axis-aligned box in world space, given by its centre and half-size.
+// Axis-aligned box given by its centre and half-size; shared by physics and rendering.
 #pragma once
+#include <cmath>
+
+#include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
 
 namespace engine {
@@ -26,6 +29,21 @@ struct Bounds {
         return a0.x <= b1.x && a1.x >= b0.x && a0.y <= b1.y && a1.y >= b0.y && a0.z <= b1.z && a1.z >= b0.z;
     }
     void Encapsulate(Vector3 p) { *this = FromMinMax(Vector3::Min(min(), p), Vector3::Max(max(), p)); }
+    void Encapsulate(const Bounds& b) {
+        Encapsulate(b.min());
+        Encapsulate(b.max());
+    }
+    // The box that holds this box after the affine transform m.
+    Bounds Transformed(const Matrix4x4& m) const {
+        Bounds out;
+        out.center = m.MultiplyPoint3x4(center);
+        float e[3];
+        for (int row = 0; row < 3; ++row)
+            e[row] = std::fabs(m.at(row, 0)) * extents.x + std::fabs(m.at(row, 1)) * extents.y +
+                     std::fabs(m.at(row, 2)) * extents.z;
+        out.extents = {e[0], e[1], e[2]};
+        return out;
+    }
 };
 
 }  // namespace engine
