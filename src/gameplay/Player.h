@@ -115,11 +115,10 @@ public:
     const ScriptableObjects::Content* m_Contents = nullptr;
     ScriptableObjects::DataStorage* m_DataStorage = nullptr;
 
-    // Engine entry points: first-frame set-up, frame update, after-frame markers, debug labels.
+    // Engine entry points: first-frame set-up, frame update, after-frame markers.
     void Start() override;
     void Update() override;
     void LateUpdate() override;
-    void OnGUI() override;
 
     // State machine.
     void StartState(PlayerStates state);
@@ -167,12 +166,18 @@ private:
     Vector3 Forward() const;
     void SetForward(Vector3 direction);
 
+    // First-frame set-up.
+    void CreateBrain();
+    static void SetMarkerActive(engine::GameObject* marker, bool active);
+
     // Per-frame update pieces, in the order the update runs them.
-    void UpdateControlMarkers();
+    void UpdateControl();
     void RecoverStamina();
     void HoldBall();
+    void HoldInHands();
     void StartRequestedKick();
     void PlayLooseBall();
+    bool CatchDelayOver() const;
     void TryStartTackle(float ballDistance);
     void ResolveTackle(float ballDistance);
     void TryTakeLooseBall();
@@ -180,13 +185,17 @@ private:
     void ApplyMovement();
     void LapseDelayedRequests();
 
+    // State entry.
+    void EnterState(PlayerStates state);
+    void EnterKickState(const char* trigger, ShotTypes type, float delay);
+    void Trigger(const char* name);
+
     // Per-state steps.
     void RunStep();
     void SprintStep();
     void TackleStep();
     void CrossStep();
     void DiveStep();
-    void StartSprintIfAsked();
     void SetSprintTrails(bool active, bool clear);
     bool InOwnGoalArea() const;
 
@@ -196,7 +205,7 @@ private:
 
     // Kick pieces.
     void ReleaseForKick();
-    void KickShot(float powerScale, float minPower, float maxPower, float lift);
+    void KickShot(float powerScale, float minPower, float maxPower, float lift, bool powerEffect);
     void LaunchWithLift(float lift);
     void KickToReceiver();
     void KickStraightAhead();
@@ -204,6 +213,10 @@ private:
     void PlayKickSound() const;
 
     StateTransitionLog transitions_;
+    // The spine lean of the last frame, so that it can be taken off again.
+    bool spineLeaned_ = false;
+    engine::Quaternion spineBeforeLean_;
+    engine::Quaternion spineAfterLean_;
 };
 
 }  // namespace Varnel::Dorvalo::Gameplay

@@ -32,6 +32,9 @@ public:
     void ChangePlayer(Player* player, int teamNum, int playerNum);
     Refery* CreateRefery();
 
+    // Name of the template that carries the hair model of a style.
+    static std::string HairTemplateName(const std::string& hairStyle);
+
 private:
     static void AttachHair(Player& player, const std::string& hairStyle);
     static void DressBody(Player& player, const ScriptableObjects::Team& tData, int playerNum, int kitNum);

@@ -74,7 +74,8 @@ private:
     void RankClosestToLanding();
     void FollowBallWithControl();
     int FormationNumber() const;
-    void PlaceAtHome(int slot, const Formation& formation, int dir);
+    void CreateSquadMember(int slot, PlayerRoles role);
+    void PlaceAtHome(int slot, const Formation& formation);
     void LineUpOnTouchLine(int dir);
 };
 

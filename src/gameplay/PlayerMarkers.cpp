@@ -1,0 +1,70 @@
+// After every frame update: the footballer's shadow, control rings, pass arrow and spine lean.
+#include "gameplay/Player.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/math/Mathf.h"
+
+namespace Varnel::Dorvalo::Gameplay {
+namespace {
+
+using engine::Vector3;
+
+constexpr float ShadowHeight = 0.05f;
+constexpr float MarkerHeight = 0.02f;
+constexpr float ArrowDistance = 2.5f;
+constexpr float MaxSpineLean = 20.0f;
+
+void PlaceFlat(engine::GameObject* marker, Vector3 at, float height) {
+    marker->transform()->SetPosition({at.x, height, at.z});
+}
+
+}  // namespace
+
+void Player::LateUpdate() {
+    const Vector3 at = transform()->position();
+    if (PlayerShadow) {
+        PlaceFlat(PlayerShadow, at, ShadowHeight);
+        PlayerShadow->transform()->SetRotation(engine::Quaternion::identity());
+    }
+    if (PlayerIndicator && PlayerIndicator->activeSelf()) {
+        PlaceFlat(PlayerIndicator, at, MarkerHeight);
+        if (PlayerIndicatorArrow) PlaceArrow(at);
+    }
+    if (TargetPlayerIndicator && TargetPlayerIndicator->activeSelf()) PlaceFlat(TargetPlayerIndicator, at, MarkerHeight);
+    LeanSpine();
+}
+
+// Toward the pass target when there is one, else along the facing.
+void Player::PlaceArrow(Vector3 at) {
+    engine::Transform* arrow = PlayerIndicatorArrow->transform();
+    if (TargetPlayer) {
+        const Vector3 offset = TargetPlayer->transform()->position() - at;
+        const Vector3 u = Vector3(offset.x, 0, offset.z).normalized();
+        arrow->SetPosition({at.x + ArrowDistance * u.x, MarkerHeight, at.z + ArrowDistance * u.z});
+        if (u != Vector3::zero()) arrow->SetForward(u);
+        return;
+    }
+    const Vector3 forward = Forward();
+    Vector3 tip = at + ArrowDistance * forward;
+    tip.y = MarkerHeight + ArrowDistance * forward.y;
+    arrow->SetPosition(tip);
+    arrow->SetForward(forward);
+}
+
+// The lean sits on top of the animated pose. When nothing re-posed the spine since the last
+// lean (headless runs, a held clip), that lean is taken off first so leans never pile up.
+void Player::LeanSpine() {
+    if (!Spine) return;
+    if (spineLeaned_ && Spine->localRotation == spineAfterLean_) Spine->localRotation = spineBeforeLean_;
+    spineLeaned_ = false;
+    const Vector3 movement(TotalMovement.x, 0, TotalMovement.z);
+    if (PlayerState != PlayerStates::Run || movement == Vector3::zero()) return;
+    const float lean = engine::Mathf::Clamp(Vector3::SignedAngle(Forward(), movement, Vector3::up()), -MaxSpineLean,
+                                            MaxSpineLean);
+    spineBeforeLean_ = Spine->localRotation;
+    Spine->localRotation = Spine->localRotation * engine::Quaternion::AngleAxis(lean, Vector3::up());
+    spineAfterLean_ = Spine->localRotation;
+    spineLeaned_ = true;
+}
+
+}  // namespace Varnel::Dorvalo::Gameplay
