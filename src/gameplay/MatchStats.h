@@ -1,0 +1,27 @@
+// Counts of a match's events, incremented by the game code where each event happens; the
+// headless simulation and the tests read them.
+#pragma once
+#include <array>
+#include <string_view>
+
+namespace Varnel::Dorvalo::Gameplay {
+
+enum class MatchEvent { KickOff, Goal, ThrowIn, GoalKick, Corner, HalfTime, Shot, Pass, Cross, TackleWon, Count };
+
+class MatchStats {
+public:
+    static void Record(MatchEvent event);
+    // A restart may be staged twice in one frame (the kick-off after a goal); it counts once.
+    static void RecordStaging(MatchEvent event);
+    static int Get(MatchEvent event) { return counts_[size_t(event)]; }
+    static void Reset();
+
+    // "kickoffs", "goals", ... as the simulation's report names them.
+    static std::string_view Name(MatchEvent event);
+
+private:
+    static inline std::array<int, size_t(MatchEvent::Count)> counts_{};
+    static inline std::array<int, size_t(MatchEvent::Count)> stagedFrame_{};
+};
+
+}  // namespace Varnel::Dorvalo::Gameplay
