@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/DataStorage.h"
 #include "platform/core/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -68,6 +69,8 @@ void StorageData::SaveData() {
     VisitStoreValues(StoredValues::Writer(), false);
     engine::PlayerPrefs::Save();
 }
+
+bool StorageData::CheckInternet() const { return Varnel::Dorvalo::ScriptableObjects::DataStorage::CheckInternet(); }
 
 void StorageData::VisitMatchSettings(const StoredValues::Visitor& visit) {
     visit("MatchTeamID1", Team1ID);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "competitions/TempPrefsDir.h"
+#include "data/DataStorage.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -126,6 +127,17 @@ TEST_F(StorageDataTest, OnlyAStoredOneReadsAsTrue) {
     StorageData* store = StartStore();
     EXPECT_FALSE(store->IsCupMatch);
     EXPECT_TRUE(store->HaveSavedAsiaCup);
+}
+
+TEST_F(StorageDataTest, KitChoicesAreThoseTheProgressStoreSaved) {
+    Varnel::Dorvalo::ScriptableObjects::DataStorage progress;
+    progress.Team1Kit = 1;
+    progress.Team2Kit = 0;
+    progress.SaveData();
+    prefs_.Reopen();
+    StorageData* store = StartStore();
+    EXPECT_EQ(store->Team1Kit, 1);
+    EXPECT_EQ(store->Team2Kit, 0);
 }
 
 TEST_F(StorageDataTest, WorldCupLastSixteenPlacesTheHumanAndLogsEveryEntry) {

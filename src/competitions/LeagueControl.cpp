@@ -1,0 +1,184 @@
+// League creation and the store walk of LeagueControl; the Orvanta League operations are in
+// LeagueControlOrvanta.cpp.
+#include "competitions/LeagueControl.h"
+
+#include <cassert>
+
+#include "data/Content.h"
+#include "data/DataStorage.h"
+#include "data/MatchTypes.h"
+#include "platform/core/Debug.h"
+#include "platform/math/Random.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+using Varnel::Dorvalo::LeagueSeason;
+using Varnel::Dorvalo::LeagueSeasonOutcome;
+using Varnel::Dorvalo::StoredValues;
+using Varnel::Dorvalo::ScriptableObjects::Content;
+using Varnel::Dorvalo::ScriptableObjects::DataStorage;
+using Varnel::Dorvalo::ScriptableObjects::Team;
+namespace MatchTypes = Varnel::Dorvalo::MatchTypes;
+
+namespace {
+constexpr int kPersianClubs = 16;  // team IDs 0..15
+
+// Swaps every entry with one at a random position of the whole list, first entry first.
+template <size_t N>
+void ShuffleInPlace(std::array<int, N>& ids) {
+    for (size_t j = 0; j < N; ++j) std::swap(ids[j], ids[engine::Random::Range(0, int(N))]);
+}
+
+LeagueSeasonOutcome OutcomeOf(bool haveSaved, int level, const LeagueControl::Slots& scores) {
+    if (!haveSaved) return LeagueSeasonOutcome::NoSeason;
+    if (level < LeagueSeason::kMatchdays) return LeagueSeasonOutcome::Running;
+    return LeagueSeason::SortedSlots(scores)[0] == 0 ? LeagueSeasonOutcome::Champion
+                                                     : LeagueSeasonOutcome::NotChampion;
+}
+}  // namespace
+
+LeagueControl& LeagueControl::Main() {
+    static LeagueControl league = [] {
+        LeagueControl shared;
+        shared.m_Contents = &Content::Main();
+        shared.m_DataStorage = &DataStorage::Main();
+        return shared;
+    }();
+    return league;
+}
+
+LeagueControl::Slots LeagueControl::IdentityOrder() {
+    Slots order{};
+    for (int i = 0; i < LeagueSeason::kSlots; ++i) order[i] = i;
+    return order;
+}
+
+LeagueSeason LeagueControl::PersianLeague() {
+    return LeagueSeason("PersianLeague_", PersianLeague_Level, PersianLeague_Winner, PersianLeague_PlayerTeamID,
+                        PersianLeague_Scores, PersianLeague_Wins, PersianLeague_Loses, PersianLeague_Goals,
+                        PersianLeague_Teams1, PersianLeague_Sorted);
+}
+
+LeagueSeason LeagueControl::PremierLeague() {
+    return LeagueSeason("PremierLeague_", PremierLeague_Level, PremierLeague_Winner, PremierLeague_PlayerTeamID,
+                        PremierLeague_Scores, PremierLeague_Wins, PremierLeague_Loses, PremierLeague_Goals,
+                        PremierLeague_Teams1, PremierLeague_Sorted);
+}
+
+LeagueSeason LeagueControl::LaLeague() {
+    return LeagueSeason("LaLeague_", LaLeague_Level, LaLeague_Winner, LaLeague_PlayerTeamID, LaLeague_Scores,
+                        LaLeague_Wins, LaLeague_Loses, LaLeague_Goals, LaLeague_Teams1, LaLeague_Sorted);
+}
+
+// Seven of the other fifteen Persian clubs, drawn by shuffling all fifteen.
+void LeagueControl::CreatePersianLeague() {
+    std::array<int, kPersianClubs - 1> others{};
+    int n = 0;
+    for (int id = 0; id < kPersianClubs && n < int(others.size()); ++id) {
+        if (id != PersianLeague_PlayerTeamID) others[n++] = id;
+    }
+    ShuffleInPlace(others);
+    LeagueSeason::Opponents opponents{};
+    std::copy_n(others.begin(), opponents.size(), opponents.begin());
+    PersianLeague().Start(opponents);
+}
+
+void LeagueControl::CreatePremierLeague() {
+    auto opponents = FlaggedOpponents(&Team::PremierLeague, PremierLeague_PlayerTeamID);
+    ShuffleInPlace(opponents);
+    PremierLeague().Start(opponents);
+}
+
+void LeagueControl::CreateLaLeague() {
+    auto opponents = FlaggedOpponents(&Team::LaLiga, LaLeague_PlayerTeamID);
+    ShuffleInPlace(opponents);
+    LaLeague().Start(opponents);
+}
+
+// The first seven flagged clubs in catalogue order other than the human's; missing ones stay 0.
+LeagueSeason::Opponents LeagueControl::FlaggedOpponents(bool Team::*flag, int playerTeamId) const {
+    LeagueSeason::Opponents opponents{};
+    assert(m_Contents);
+    if (!m_Contents) {
+        engine::Debug::LogError("LeagueControl has no catalogue; the league has no opponents");
+        return opponents;
+    }
+    int found = 0;
+    const auto& teams = m_Contents->m_Teams;
+    for (int id = 0; id < int(teams.size()) && found < LeagueSeason::kOpponents; ++id) {
+        if (teams[id].*flag && id != playerTeamId) opponents[found++] = id;
+    }
+    return opponents;
+}
+
+void LeagueControl::HandleMatchEnd_PersianLeague(const ScorePair& scores) { PersianLeague().HandleMatchEnd(scores); }
+void LeagueControl::HandleMatchEnd_PremierLeague(const ScorePair& scores) { PremierLeague().HandleMatchEnd(scores); }
+void LeagueControl::HandleMatchEnd_LaLeague(const ScorePair& scores) { LaLeague().HandleMatchEnd(scores); }
+void LeagueControl::SortTeams_PersianLeague() { PersianLeague().Sort(); }
+void LeagueControl::SortTeams_PremierLeague() { PremierLeague().Sort(); }
+void LeagueControl::SortTeams_LaLeague() { LaLeague().Sort(); }
+
+LeagueSeasonOutcome LeagueControl::LeagueOutcome(int matchType) const {
+    switch (matchType) {
+        case MatchTypes::PersianLeague:
+            return OutcomeOf(HaveSavedPersianLeague, PersianLeague_Level, PersianLeague_Scores);
+        case MatchTypes::PremierLeague:
+            return OutcomeOf(HaveSavedPremierLeague, PremierLeague_Level, PremierLeague_Scores);
+        case MatchTypes::LaLiga:
+            return OutcomeOf(HaveSavedLaLeague, LaLeague_Level, LaLeague_Scores);
+        default:
+            return LeagueSeasonOutcome::NoSeason;
+    }
+}
+
+LeagueSeasonOutcome LeagueControl::EndLeagueSeason(int matchType) {
+    const LeagueSeasonOutcome outcome = LeagueOutcome(matchType);
+    if (outcome == LeagueSeasonOutcome::NotChampion) {
+        CloseCompetition(matchType);
+        SaveBothStores();
+    }
+    return outcome;
+}
+
+void LeagueControl::CloseCompetition(int matchType) {
+    switch (matchType) {
+        case MatchTypes::OrvantaLeague: HaveSavedOrvantaLeague = false; break;
+        case MatchTypes::PersianLeague: HaveSavedPersianLeague = false; break;
+        case MatchTypes::PremierLeague: HaveSavedPremierLeague = false; break;
+        case MatchTypes::LaLiga: HaveSavedLaLeague = false; break;
+        default: break;
+    }
+}
+
+// The competition store first, then the progress store, as every caller saves them.
+void LeagueControl::SaveBothStores() {
+    SaveData();
+    assert(m_DataStorage);
+    if (m_DataStorage) m_DataStorage->SaveData();
+}
+
+void LeagueControl::ForEachStoredValue(const StoredValues::Visitor& visit) {
+    StoredValues::Bool(visit, "HaveSavedOrvantaLeague", HaveSavedOrvantaLeague);
+    StoredValues::Bool(visit, "HaveSavedPersianLeague", HaveSavedPersianLeague);
+    StoredValues::Bool(visit, "HaveSavedPremierLeague", HaveSavedPremierLeague);
+    StoredValues::Bool(visit, "HaveSavedLaLeague", HaveSavedLaLeague);
+    LeagueSeason persian = PersianLeague();
+    LeagueSeason premier = PremierLeague();
+    LeagueSeason laLiga = LaLeague();
+    for (LeagueSeason* league : {&persian, &premier, &laLiga}) league->VisitHeader(visit);
+    for (LeagueSeason* league : {&persian, &premier, &laLiga}) league->VisitSlots(visit);
+    visit("OrvantaLeague_Level", OrvantaLeague_Level);
+    visit("OrvantaLeague_PlayerTeamID", OrvantaLeague_PlayerTeamID);
+    visit("OrvantaLeague_PlayerTeamScore", OrvantaLeague_PlayerTeamScore);
+    StoredValues::Array(visit, "OrvantaLeague_Teams1-", OrvantaLeague_Teams1);
+    StoredValues::Array(visit, "OrvantaLeague_Teams2-", OrvantaLeague_Teams2);
+    StoredValues::Array(visit, "OrvantaLeague_Teams3-", OrvantaLeague_Teams3);
+    StoredValues::Array(visit, "OrvantaLeague_Teams4-", OrvantaLeague_Teams4);
+    StoredValues::Array(visit, "OrvantaLeague_Scores-", OrvantaLeague_Scores);
+}
+
+void LeagueControl::SaveData() {
+    ForEachStoredValue(StoredValues::Writer());
+    engine::PlayerPrefs::Save();
+}
+
+void LeagueControl::LoadData() { ForEachStoredValue(StoredValues::Reader()); }
