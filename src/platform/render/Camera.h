@@ -52,10 +52,10 @@ public:
     // The first enabled camera tagged "MainCamera", else the first enabled camera; nullptr if none.
     static Camera* main();
     // Every camera in creation order, enabled or not.
-    static const std::vector<Camera*>& allCameras() { return cameras_; }
+    static const std::vector<Camera*>& allCameras() { return registry(); }
 
 private:
-    static inline std::vector<Camera*> cameras_;
+    static std::vector<Camera*>& registry();  // never destroyed, like the scene objects at exit
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // The renderer's per-resource slot: object names on the current context and the version they
-// hold. Freed names wait in a queue until the renderer's thread can delete them.
+// hold. Names of destroyed resources wait in a queue until the renderer can delete them.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -7,27 +7,29 @@
 namespace engine {
 
 struct GpuHandle {
-    uint32_t ids[3] = {0, 0, 0};  // backend's own use (texture; or vertex array, vertex and index buffers)
-    uint64_t version = 0;         // resource version last uploaded
-    uint32_t context = 0;         // context generation the ids belong to; 0 = none
-    uint32_t vertexCapacity = 0;
-    uint32_t indexCapacity = 0;
+    enum class Kind : uint8_t { Mesh, Texture };
 
-    GpuHandle() = default;
-    GpuHandle(const GpuHandle&) {}  // copies of a resource start without GPU objects
+    explicit GpuHandle(Kind k) : kind(k) {}
+    GpuHandle(const GpuHandle& other) : kind(other.kind) {}  // a copy starts with no GPU objects
     GpuHandle& operator=(const GpuHandle&) { return *this; }
     ~GpuHandle();
 
     bool ValidFor(uint32_t generation) const { return context != 0 && context == generation; }
 
-    // Names released by destroyed resources, per kind; the backend drains these once a frame.
+    Kind kind;
+    uint32_t ids[3] = {0, 0, 0};  // texture; or vertex array, vertex buffer, index buffer
+    uint32_t context = 0;         // context generation the ids belong to; 0 = none
+    uint64_t version = 0;         // resource version last uploaded
+    uint32_t vertexCapacity = 0;  // buffer sizes in elements (meshes)
+    uint32_t indexCapacity = 0;
+
     struct Released {
+        Kind kind;
         uint32_t context;
         uint32_t ids[3];
-        bool isTexture;
     };
+    // The backend drains this once a frame, deleting names of its own context.
     static std::vector<Released>& releaseQueue();
-    bool isTexture = false;
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ public:
     static Light* sun();
 
 private:
-    static inline std::vector<Light*> lights_;
+    static std::vector<Light*>& registry();  // never destroyed, like the scene objects at exit
 };
 
 }  // namespace engine

@@ -1,23 +1,38 @@
 // Draw items gathered for one camera in one frame. Capacity is kept across frames, so a steady
 // scene gathers without allocating.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/DrawItem.h"
 
 namespace engine {
 
+struct RenderView;
+
 class RenderQueue {
 public:
-    void Clear() { opaque_.clear(); blended_.clear(); }
+    // Clears, asks every active renderer on a layer the camera sees for its draws, and sorts.
+    void Gather(const RenderView& view, int cullingMask);
+    void Clear();
     void Add(const DrawItem& item);
-    // Opaque by material and mesh (fewer state changes), blended back to front.
+    void CountCulled() { ++culled_; }
+    // Opaque: ground-hugging decals (depth offset) last, the rest front to back so hidden pixels
+    // are rejected early. Blended: back to front. Ties keep the order of Add.
     void Sort();
     const std::vector<DrawItem>& opaque() const { return opaque_; }
     const std::vector<DrawItem>& blended() const { return blended_; }
+    int culled() const { return culled_; }
 
 private:
+    struct Entry {
+        DrawItem item;
+        uint32_t sequence;
+    };
+    std::vector<Entry> opaqueEntries_, blendedEntries_;
     std::vector<DrawItem> opaque_, blended_;
+    uint32_t next_ = 0;
+    int culled_ = 0;
 };
 
 }  // namespace engine

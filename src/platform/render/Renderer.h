@@ -35,7 +35,7 @@ public:
     virtual void CollectDraws(const RenderView& view, RenderQueue& queue) = 0;
 
     // Enabled renderers on active objects (order follows enable/disable history).
-    static const std::vector<Renderer*>& ActiveRenderers() { return active_; }
+    static const std::vector<Renderer*>& ActiveRenderers() { return active(); }
 
 protected:
     void OnEnable() override;
@@ -45,7 +45,8 @@ private:
     void Unlist();
     std::vector<const Material*> instances_;  // the copy this renderer made for each slot
     int listIndex_ = -1;
-    static inline std::vector<Renderer*> active_;
+    // Never destroyed: scene objects may outlive ordinary statics at exit.
+    static std::vector<Renderer*>& active();
 };
 
 }  // namespace engine

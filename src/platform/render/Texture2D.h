@@ -28,13 +28,11 @@ public:
     // Row 0 is the bottom row, as texture coordinates count from the bottom.
     void SetPixel(int x, int y, Color c);
     Color GetPixel(int x, int y) const;
-    // Bilinear sample at texture coordinates (u, v), wrapping as wrapMode says.
-    Color GetPixelBilinear(float u, float v) const;
     void Fill(Color c);
     // Straight RGBA bytes, width * height * 4, bottom row first.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     std::vector<uint8_t>& mutablePixels() { return pixels_; }
-    // Marks the pixels changed: the next frame uploads them.
+    // Marks the pixels (or filter and wrap) changed: the next frame uploads them.
     void Apply() { ++version_; }
     uint64_t version() const { return version_; }
 
@@ -44,7 +42,7 @@ private:
     int width_, height_;
     std::vector<uint8_t> pixels_;
     uint64_t version_ = 1;
-    mutable GpuHandle gpu_;
+    mutable GpuHandle gpu_{GpuHandle::Kind::Texture};
 };
 
 }  // namespace engine

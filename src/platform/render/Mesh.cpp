@@ -1,0 +1,50 @@
+// Mesh bounds, normals and sub-mesh ranges.
+#include "platform/render/Mesh.h"
+
+namespace engine {
+
+Mesh::SubMesh Mesh::GetSubMesh(int index) const {
+    if (subMeshes.empty()) return {0, uint32_t(indices.size())};
+    if (index < 0 || index >= int(subMeshes.size())) return {};
+    return subMeshes[size_t(index)];
+}
+
+void Mesh::RecalculateBounds() {
+    if (vertices.empty()) {
+        bounds = Bounds();
+        return;
+    }
+    Vector3 mn = vertices[0], mx = vertices[0];
+    for (const Vector3& v : vertices) {
+        mn = Vector3::Min(mn, v);
+        mx = Vector3::Max(mx, v);
+    }
+    bounds = Bounds::FromMinMax(mn, mx);
+}
+
+void Mesh::RecalculateNormals() {
+    normals.assign(vertices.size(), Vector3::zero());
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
+        // Area-weighted: the un-normalised cross product.
+        Vector3 n = Vector3::Cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        normals[a] += n;
+        normals[b] += n;
+        normals[c] += n;
+    }
+    for (Vector3& n : normals) n = n.normalized();
+}
+
+void Mesh::Clear() {
+    vertices.clear();
+    normals.clear();
+    uv.clear();
+    colors.clear();
+    indices.clear();
+    subMeshes.clear();
+    bounds = Bounds();
+    ++version_;
+}
+
+}  // namespace engine

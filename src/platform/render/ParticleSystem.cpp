@@ -1,0 +1,184 @@
+// Particle pool, emission and billboards.
+#include "platform/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/BuiltinAssets.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/render/RenderView.h"
+
+namespace engine {
+
+ParticleSystem::ParticleSystem() {
+    mesh_.name = "Particles";
+    mesh_.dynamic = true;
+}
+
+void ParticleSystem::Start() {
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::Update() { Simulate(Time::deltaTime); }
+
+void ParticleSystem::Play() {
+    if (!playing_) {
+        elapsed_ = 0;
+        emitDebt_ = 0;
+    }
+    playing_ = true;
+}
+
+void ParticleSystem::Stop(bool clearParticles) {
+    playing_ = false;
+    if (clearParticles) Clear();
+}
+
+void ParticleSystem::Clear() { alive_ = 0; }
+
+void ParticleSystem::EnsurePool() {
+    const size_t wanted = size_t(std::max(maxParticles, 0));
+    if (pool_.size() == wanted) return;  // the one allocation, at the first emission
+    pool_.resize(wanted);
+    alive_ = std::min(alive_, int(wanted));
+    mesh_.vertices.reserve(wanted * 4);
+    mesh_.normals.reserve(wanted * 4);
+    mesh_.uv.reserve(wanted * 4);
+    mesh_.colors.reserve(wanted * 4);
+    mesh_.indices.reserve(wanted * 6);
+}
+
+float ParticleSystem::Random01() {
+    // xorshift32: cheap, and separate from the game's seeded stream.
+    rng_ ^= rng_ << 13;
+    rng_ ^= rng_ >> 17;
+    rng_ ^= rng_ << 5;
+    return float(rng_ >> 8) * (1.0f / 16777216.0f);
+}
+
+Vector3 ParticleSystem::ShapeDirection(Vector3& offset) {
+    auto unitSphere = [this] {
+        float z = Random01() * 2.0f - 1.0f, phi = Random01() * 2.0f * Mathf::PI;
+        float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
+        return Vector3(r * std::cos(phi), r * std::sin(phi), z);
+    };
+    switch (shape) {
+        case Shape::Sphere:
+        case Shape::Hemisphere: {
+            Vector3 d = unitSphere();
+            if (shape == Shape::Hemisphere) d.y = std::fabs(d.y);
+            offset = d * (radius * Random01());
+            return d;
+        }
+        case Shape::Cone: {
+            // A point on the base disc; its direction leans out by the cone angle at the rim.
+            float r = std::sqrt(Random01()), phi = Random01() * 2.0f * Mathf::PI;
+            float dx = r * std::cos(phi), dz = r * std::sin(phi);
+            offset = Vector3(dx, 0, dz) * radius;
+            float spread = std::tan(std::clamp(angle, 0.0f, 89.0f) * Mathf::Deg2Rad);
+            return Vector3(dx * spread, 1.0f, dz * spread).normalized();
+        }
+        case Shape::Box:
+            offset = Vector3::Scale(boxSize, Vector3(Random01() - 0.5f, Random01() - 0.5f, Random01() - 0.5f));
+            return Vector3::up();
+    }
+    return Vector3::up();
+}
+
+void ParticleSystem::Spawn() {
+    if (alive_ >= int(pool_.size())) return;
+    Vector3 offset;
+    Vector3 dir = ShapeDirection(offset);
+    Particle& p = pool_[size_t(alive_++)];
+    p.age = 0;
+    p.lifetime = std::max(RandomIn(startLifetime), 0.001f);
+    p.size = RandomIn(startSize);
+    const float speed = RandomIn(startSpeed);
+    if (simulationSpace == Space::World) {
+        const Transform* t = transform();
+        const Quaternion q = t->rotation();
+        p.position = t->position() + q * offset;
+        p.velocity = q * dir * speed;
+    } else {
+        p.position = offset;
+        p.velocity = dir * speed;
+    }
+}
+
+void ParticleSystem::Emit(int count) {
+    EnsurePool();
+    for (int i = 0; i < count; ++i) Spawn();
+}
+
+void ParticleSystem::Simulate(float dt) {
+    if (!playing_ && alive_ == 0) return;
+    EnsurePool();
+    // Gravity pulls down in world space; in local space it is turned into the emitter's frame.
+    Vector3 gravity(0, -9.81f * gravityModifier, 0);
+    if (simulationSpace == Space::Local) gravity = Quaternion::Inverse(transform()->rotation()) * gravity;
+    const float keep = std::max(0.0f, 1.0f - drag * dt);
+    for (int i = 0; i < alive_;) {
+        Particle& p = pool_[size_t(i)];
+        p.age += dt;
+        if (p.age >= p.lifetime) {
+            p = pool_[size_t(--alive_)];  // swap with the last live one
+            continue;
+        }
+        p.velocity = (p.velocity + gravity * dt) * keep;
+        p.position += p.velocity * dt;
+        ++i;
+    }
+    if (isEmitting()) {
+        emitDebt_ += rateOverTime * dt;
+        while (emitDebt_ >= 1.0f) {
+            emitDebt_ -= 1.0f;
+            Spawn();
+        }
+    }
+    elapsed_ += dt;
+    if (playing_ && !looping && elapsed_ >= duration && alive_ == 0) playing_ = false;
+    if (looping && elapsed_ >= duration) elapsed_ = std::fmod(elapsed_, std::max(duration, 0.001f));
+}
+
+Bounds ParticleSystem::bounds() const { return bounds_; }
+
+void ParticleSystem::CollectDraws(const RenderView& view, RenderQueue& queue) {
+    if (alive_ == 0) return;
+    const bool local = simulationSpace == Space::Local;
+    const Matrix4x4 toWorld = local ? transform()->localToWorldMatrix() : Matrix4x4::identity();
+    mesh_.Clear();
+    MeshBuilder b(mesh_, true);
+    Vector3 mn(INFINITY, INFINITY, INFINITY), mx(-INFINITY, -INFINITY, -INFINITY);
+    float largest = 0;
+    for (int i = 0; i < alive_; ++i) {
+        const Particle& p = pool_[size_t(i)];
+        const float t = p.age / p.lifetime;
+        const float half = p.size * (1.0f + (endSizeFactor - 1.0f) * t) * 0.5f;
+        const Color c = startColor * Color::LerpUnclamped(Color::white(), endColor, t);
+        const Vector3 centre = local ? toWorld.MultiplyPoint3x4(p.position) : p.position;
+        const Vector3 r = view.right * half, u = view.up * half;
+        b.AddQuad(centre - r - u, centre - r + u, centre + r + u, centre + r - u, -view.forward, {0, 0}, {1, 1}, c);
+        mn = Vector3::Min(mn, centre);
+        mx = Vector3::Max(mx, centre);
+        largest = std::max(largest, half);
+    }
+    bounds_ = Bounds::FromMinMax(mn - Vector3::one() * largest, mx + Vector3::one() * largest);
+    mesh_.bounds = bounds_;
+    mesh_.MarkModified();
+    if (!view.Visible(bounds_)) {
+        queue.CountCulled();
+        return;
+    }
+    DrawItem item;
+    item.mesh = &mesh_;
+    item.material = sharedMaterial() ? sharedMaterial() : &BuiltinAssets::DefaultParticle();
+    item.viewDepth = view.DepthOf(bounds_.center);
+    item.sortingOrder = sortingOrder;
+    queue.Add(item);
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+// Text mesh layout: runs of lit font pixels become quads, rebuilt only when a field changes.
+#include "platform/render/TextMesh.h"
+
+#include <algorithm>
+
+#include "platform/core/Transform.h"
+#include "platform/render/BlockFont.h"
+#include "platform/render/BuiltinAssets.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/render/RenderView.h"
+
+namespace engine {
+namespace {
+
+int LineLength(const std::string& text, size_t start) {
+    size_t end = text.find('\n', start);
+    return int((end == std::string::npos ? text.size() : end) - start);
+}
+
+// Where the block's top-left corner sits relative to the anchor, in font pixels.
+void AnchorOffset(TextAnchor anchor, float blockWidth, float blockHeight, float& x, float& y) {
+    const int column = int(anchor) % 3, row = int(anchor) / 3;
+    x = -blockWidth * 0.5f * float(column);
+    y = blockHeight * 0.5f * float(row);
+}
+
+}  // namespace
+
+TextMesh::TextMesh() { mesh_.name = "Text"; }
+
+const Mesh& TextMesh::mesh() const {
+    RebuildIfChanged();
+    return mesh_;
+}
+
+void TextMesh::RebuildIfChanged() const {
+    if (text == builtText_ && characterSize == builtSize_ && lineSpacing == builtSpacing_ && color == builtColor_ &&
+        anchor == builtAnchor_ && alignment == builtAlignment_)
+        return;
+    builtText_ = text;
+    builtSize_ = characterSize;
+    builtSpacing_ = lineSpacing;
+    builtColor_ = color;
+    builtAnchor_ = anchor;
+    builtAlignment_ = alignment;
+
+    mesh_.Clear();
+    int lines = 1, longest = 0;
+    for (size_t start = 0;; ++lines) {
+        longest = std::max(longest, LineLength(text, start));
+        size_t nl = text.find('\n', start);
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    const float lineStep = float(BlockFont::kLineHeight) * lineSpacing;
+    const float blockWidth = float(std::max(longest * BlockFont::kAdvance - 1, 0));
+    const float blockHeight = lineStep * float(lines - 1) + float(BlockFont::kGlyphHeight);
+    float originX, originY;
+    AnchorOffset(anchor, blockWidth, blockHeight, originX, originY);
+    const float px = characterSize / float(BlockFont::kLineHeight);  // metres per font pixel
+
+    MeshBuilder b(mesh_, true);
+    size_t start = 0;
+    for (int line = 0; line < lines; ++line) {
+        const int length = LineLength(text, start);
+        const float lineWidth = float(std::max(length * BlockFont::kAdvance - 1, 0));
+        const float alignShift = (blockWidth - lineWidth) * 0.5f * float(int(alignment));
+        const float top = originY - lineStep * float(line);
+        for (int i = 0; i < length; ++i) {
+            const char c = text[start + size_t(i)];
+            const float left = originX + alignShift + float(i * BlockFont::kAdvance);
+            for (int row = 0; row < BlockFont::kGlyphHeight; ++row)
+                for (int col = 0; col < BlockFont::kGlyphWidth;) {
+                    if (!BlockFont::Pixel(c, col, row)) {
+                        ++col;
+                        continue;
+                    }
+                    int end = col;
+                    while (BlockFont::Pixel(c, end, row)) ++end;  // one quad per run of lit pixels
+                    const float x0 = (left + float(col)) * px, x1 = (left + float(end)) * px;
+                    const float y1 = (top - float(row)) * px, y0 = y1 - px;
+                    b.AddQuad({x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}, Vector3::back(), {0, 0}, {1, 1}, color);
+                    col = end;
+                }
+        }
+        start += size_t(length) + 1;
+    }
+    mesh_.Apply();
+}
+
+Bounds TextMesh::bounds() const { return mesh().bounds.Transformed(transform()->localToWorldMatrix()); }
+
+void TextMesh::CollectDraws(const RenderView& view, RenderQueue& queue) {
+    RebuildIfChanged();
+    if (mesh_.indices.empty()) return;
+    DrawItem item;
+    item.mesh = &mesh_;
+    item.localToWorld = transform()->localToWorldMatrix();
+    const Bounds world = mesh_.bounds.Transformed(item.localToWorld);
+    if (!view.Visible(world)) {
+        queue.CountCulled();
+        return;
+    }
+    item.material = sharedMaterial() ? sharedMaterial() : &BuiltinAssets::DefaultUnlitColour();
+    item.viewDepth = view.DepthOf(world.center);
+    item.sortingOrder = sortingOrder;
+    queue.Add(item);
+}
+
+}  // namespace engine

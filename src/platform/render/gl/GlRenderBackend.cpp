@@ -1,0 +1,280 @@
+// Forward renderer on OpenGL 3.3 core. Front faces wind clockwise on screen (the world is
+// left-handed and the view flips Z), so culling keeps GL_CW faces.
+#include "platform/render/gl/GlRenderBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/BuiltinAssets.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/NormalMatrix.h"
+#include "platform/render/PngWriter.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderView.h"
+#include "platform/render/Screen.h"
+#include "platform/render/gl/GlShaderSources.h"
+
+namespace engine {
+namespace {
+
+uint32_t gNextGeneration = 1;
+
+std::string GlString(GLenum name) {
+    const GLubyte* s = glGetString(name);
+    return s ? reinterpret_cast<const char*>(s) : "unknown";
+}
+
+int FogModeIndex() {
+    if (!RenderSettings::fog) return 0;
+    switch (RenderSettings::fogMode) {
+        case FogMode::Linear: return 1;
+        case FogMode::Exponential: return 2;
+        case FogMode::ExponentialSquared: return 3;
+    }
+    return 0;
+}
+
+void SetColour3(int location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
+
+}  // namespace
+
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const GraphicsOptions& options) {
+    if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33) {
+        Debug::LogError("The renderer needs OpenGL 3.3 core; the current context is " + GlString(GL_VERSION) + " on " +
+                        GlString(GL_RENDERER));
+        return nullptr;
+    }
+    GraphicsOptions clamped = options;
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    clamped.msaaSamples = std::clamp(options.msaaSamples, 0, int(maxSamples));
+    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(clamped, gNextGeneration++));
+    std::string error;
+    if (!backend->BuildPrograms(error)) {
+        Debug::LogError("The renderer's shaders do not build on " + GlString(GL_RENDERER) + ": " + error);
+        return nullptr;
+    }
+    return backend;
+}
+
+GlRenderBackend::GlRenderBackend(const GraphicsOptions& options, uint32_t generation)
+    : generation_(generation), resources_(generation), target_(options.msaaSamples) {
+    description_ = "OpenGL " + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) + ", MSAA " +
+                   std::to_string(options.msaaSamples > 1 ? options.msaaSamples : 0) + "x";
+    glGenVertexArrays(1, &emptyVertexArray_);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+}
+
+GlRenderBackend::~GlRenderBackend() {
+    resources_.DeleteReleased();
+    if (emptyVertexArray_) glDeleteVertexArrays(1, &emptyVertexArray_);
+}
+
+bool GlRenderBackend::BuildPrograms(std::string& error) {
+    if (!meshProgram_.Build(GlShaderSources::kMeshVertex, GlShaderSources::kMeshFragment, error)) return false;
+    if (!skyProgram_.Build(GlShaderSources::kSkyVertex, GlShaderSources::kSkyFragment, error)) return false;
+    const GlProgram& m = meshProgram_;
+    mu_ = {m.Uniform("uModel"),        m.Uniform("uNormalMatrix"), m.Uniform("uViewProjection"),
+           m.Uniform("uTexST"),        m.Uniform("uMainTex"),      m.Uniform("uColor"),
+           m.Uniform("uLit"),          m.Uniform("uCutout"),       m.Uniform("uAdditive"),
+           m.Uniform("uSunDirection"), m.Uniform("uSunColor"),     m.Uniform("uAmbient"),
+           m.Uniform("uCameraPosition"), m.Uniform("uFogMode"),    m.Uniform("uFogColor"),
+           m.Uniform("uFogParams")};
+    const GlProgram& s = skyProgram_;
+    su_ = {s.Uniform("uInverseViewProjection"), s.Uniform("uCameraPosition"), s.Uniform("uTop"),
+           s.Uniform("uHorizon"), s.Uniform("uGround")};
+    glUseProgram(meshProgram_.id());
+    glUniform1i(mu_.mainTex, 0);
+    glUseProgram(0);
+    return true;
+}
+
+void GlRenderBackend::RenderFrame(RenderStats& stats) {
+    const auto start = std::chrono::steady_clock::now();
+    stats = RenderStats{};
+    resources_.DeleteReleased();
+    width_ = std::max(Screen::width, 1);
+    height_ = std::max(Screen::height, 1);
+    if (!target_.Bind(width_, height_))
+        Debug::LogError("The driver refused a multisampled target; drawing without multisampling");
+    glViewport(0, 0, width_, height_);
+    glDepthMask(GL_TRUE);
+
+    // Enabled cameras by ascending depth; ties keep creation order.
+    cameras_.clear();
+    for (const Camera* c : Camera::allCameras())
+        if (c->gameObject() && c->isActiveAndEnabled()) {
+            auto at = std::upper_bound(cameras_.begin(), cameras_.end(), c,
+                                       [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+            cameras_.insert(at, c);
+        }
+    if (cameras_.empty()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (const Camera* c : cameras_) RenderCamera(*c, stats);
+    target_.ResolveToBackBuffer();
+
+    // Leave a plain state for the GUI pass that draws over the scene.
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    stats.cpuMs = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void GlRenderBackend::Clear(const Camera& camera) {
+    const bool gradientSky = camera.clearFlags == Camera::ClearFlags::Skybox && RenderSettings::skyMode == SkyMode::Gradient;
+    const Color c = gradientSky ? RenderSettings::skyHorizonColor : camera.backgroundColor;
+    glClearColor(c.r, c.g, c.b, 1.0f);
+    switch (camera.clearFlags) {
+        case Camera::ClearFlags::Skybox:
+        case Camera::ClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
+        case Camera::ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case Camera::ClearFlags::Nothing: break;
+    }
+}
+
+void GlRenderBackend::SetFrameUniforms(const RenderView& view) {
+    glUniformMatrix4fv(mu_.viewProjection, 1, GL_FALSE, view.viewProjection.m);
+    glUniform3f(mu_.cameraPosition, view.position.x, view.position.y, view.position.z);
+    const Light* sun = Light::sun();
+    if (sun) {
+        const Vector3 toSun = -(sun->transform()->rotation() * Vector3::forward());
+        glUniform3f(mu_.sunDirection, toSun.x, toSun.y, toSun.z);
+        SetColour3(mu_.sunColor, sun->color * sun->intensity);
+    } else {
+        glUniform3f(mu_.sunDirection, 0, 1, 0);
+        glUniform3f(mu_.sunColor, 0, 0, 0);
+    }
+    SetColour3(mu_.ambient, RenderSettings::ambientLight);
+    glUniform1i(mu_.fogMode, FogModeIndex());
+    SetColour3(mu_.fogColor, RenderSettings::fogColor);
+    glUniform3f(mu_.fogParams, RenderSettings::fogDensity, RenderSettings::fogStartDistance,
+                RenderSettings::fogEndDistance);
+}
+
+void GlRenderBackend::RenderCamera(const Camera& camera, RenderStats& stats) {
+    const RenderView view = RenderView::For(camera);
+    Clear(camera);
+    queue_.Gather(view, camera.cullingMask);
+
+    glUseProgram(meshProgram_.id());
+    SetFrameUniforms(view);
+    boundMaterial_ = nullptr;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    DrawItems(queue_.opaque(), stats);
+    if (camera.clearFlags == Camera::ClearFlags::Skybox && RenderSettings::skyMode == SkyMode::Gradient) {
+        DrawSky(view, stats);
+        glUseProgram(meshProgram_.id());
+        boundMaterial_ = nullptr;
+    }
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    DrawItems(queue_.blended(), stats);
+    glDepthMask(GL_TRUE);
+    stats.culled += queue_.culled();
+    ++stats.cameras;
+}
+
+void GlRenderBackend::DrawSky(const RenderView& view, RenderStats& stats) {
+    glUseProgram(skyProgram_.id());
+    glUniformMatrix4fv(su_.inverseViewProjection, 1, GL_FALSE, view.viewProjection.inverse().m);
+    glUniform3f(su_.cameraPosition, view.position.x, view.position.y, view.position.z);
+    SetColour3(su_.top, RenderSettings::skyTopColor);
+    SetColour3(su_.horizon, RenderSettings::skyHorizonColor);
+    SetColour3(su_.ground, RenderSettings::skyGroundColor);
+    // Only pixels nothing opaque covered: the sky sits exactly on the far plane.
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    ++stats.drawCalls;
+    ++stats.triangles;
+}
+
+void GlRenderBackend::ApplyMaterial(const Material& m) {
+    resources_.BindTexture(m.mainTexture ? *m.mainTexture : *BuiltinAssets::WhiteTexture());
+    glUniform4f(mu_.color, m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform4f(mu_.texST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y);
+    glUniform1i(mu_.lit, m.kind == ShaderKind::Lit ? 1 : 0);
+    glUniform1i(mu_.cutout, m.alphaCutout && !m.isBlended() ? 1 : 0);
+    glUniform1i(mu_.additive, m.kind == ShaderKind::Additive ? 1 : 0);
+    if (m.doubleSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    if (m.depthOffset != 0.0f) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-m.depthOffset, -m.depthOffset);
+    } else {
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+    // Destination alpha stays 1, so the image reads back opaque.
+    if (m.kind == ShaderKind::Additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+}
+
+void GlRenderBackend::DrawItems(const std::vector<DrawItem>& items, RenderStats& stats) {
+    for (const DrawItem& item : items) {
+        if (item.material != boundMaterial_) {
+            ApplyMaterial(*item.material);
+            boundMaterial_ = item.material;
+        }
+        const Mesh::SubMesh range = item.mesh->GetSubMesh(item.subMesh);
+        if (range.indexCount == 0) continue;
+        resources_.BindMesh(*item.mesh);
+        glUniformMatrix4fv(mu_.model, 1, GL_FALSE, item.localToWorld.m);
+        glUniformMatrix3fv(mu_.normalMatrix, 1, GL_FALSE, NormalMatrix::Of(item.localToWorld).m);
+        glDrawElements(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(uintptr_t(range.indexStart) * sizeof(uint32_t)));
+        ++stats.drawCalls;
+        stats.triangles += int(range.indexCount / 3);
+    }
+}
+
+bool GlRenderBackend::WriteScreenshot(const std::string& path) {
+    if (width_ == 0) {
+        Debug::LogError("Screenshot " + path + " not written: no frame has been rendered yet");
+        return false;
+    }
+    glFinish();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    GLint drawBuffer = GL_BACK;
+    glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
+    glReadBuffer(GLenum(drawBuffer));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    const size_t rowBytes = size_t(width_) * 4;
+    std::vector<uint8_t> bottomUp(rowBytes * size_t(height_)), topDown(bottomUp.size());
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(&bottomUp[size_t(height_ - 1 - y) * rowBytes], rowBytes, &topDown[size_t(y) * rowBytes]);
+    for (size_t i = 3; i < topDown.size(); i += 4) topDown[i] = 255;
+    if (!PngWriter::Write(path, width_, height_, topDown.data())) {
+        Debug::LogError("Screenshot " + path + " not written: the file cannot be created");
+        return false;
+    }
+    Debug::Log("Screenshot " + path + " (" + std::to_string(width_) + "x" + std::to_string(height_) + ")");
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+// The OpenGL 3.3 core forward renderer: per camera, opaque surfaces front to back, the sky at the
+// far plane, then blended surfaces back to front; sun + ambient + fog; multisampled target.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/GraphicsOptions.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/render/gl/GlFramebuffer.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlResources.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+struct DrawItem;
+struct RenderView;
+
+class GlRenderBackend : public RenderBackend {
+public:
+    // Needs a current OpenGL 3.3 core context; nullptr with one log line when it cannot start.
+    static std::unique_ptr<GlRenderBackend> Create(const GraphicsOptions& options);
+    ~GlRenderBackend() override;
+
+    bool isHeadless() const override { return false; }
+    void RenderFrame(RenderStats& stats) override;
+    bool WriteScreenshot(const std::string& path) override;
+    std::string Describe() const override { return description_; }
+
+private:
+    GlRenderBackend(const GraphicsOptions& options, uint32_t generation);
+    bool BuildPrograms(std::string& error);
+    void RenderCamera(const Camera& camera, RenderStats& stats);
+    void Clear(const Camera& camera);
+    void SetFrameUniforms(const RenderView& view);
+    void DrawSky(const RenderView& view, RenderStats& stats);
+    void DrawItems(const std::vector<DrawItem>& items, RenderStats& stats);
+    void ApplyMaterial(const Material& m);
+
+    struct MeshUniforms {
+        int model, normalMatrix, viewProjection, texST, mainTex, color, lit, cutout, additive;
+        int sunDirection, sunColor, ambient, cameraPosition, fogMode, fogColor, fogParams;
+    };
+    struct SkyUniforms {
+        int inverseViewProjection, cameraPosition, top, horizon, ground;
+    };
+
+    uint32_t generation_;
+    GlResources resources_;
+    GlFramebuffer target_;
+    GlProgram meshProgram_, skyProgram_;
+    MeshUniforms mu_{};
+    SkyUniforms su_{};
+    uint32_t emptyVertexArray_ = 0;
+    RenderQueue queue_;
+    std::vector<const Camera*> cameras_;
+    const Material* boundMaterial_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::string description_;
+};
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+// Mesh and texture uploads.
+#include "platform/render/gl/GlResources.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "platform/render/GpuHandle.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture2D.h"
+
+namespace engine {
+namespace {
+uint8_t ToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint32_t RoundUpPow2(uint32_t v) {
+    uint32_t p = 64;
+    while (p < v) p <<= 1;
+    return p;
+}
+}  // namespace
+
+void GlResources::DeleteReleased() {
+    auto& queue = GpuHandle::releaseQueue();
+    for (const GpuHandle::Released& r : queue) {
+        if (r.context != generation_) continue;
+        if (r.kind == GpuHandle::Kind::Texture) {
+            glDeleteTextures(1, &r.ids[0]);
+        } else {
+            glDeleteVertexArrays(1, &r.ids[0]);
+            glDeleteBuffers(2, &r.ids[1]);
+        }
+    }
+    queue.clear();
+}
+
+void GlResources::CreateMeshObjects(const Mesh& mesh) {
+    GpuHandle& h = mesh.gpu();
+    glGenVertexArrays(1, &h.ids[0]);
+    glGenBuffers(2, &h.ids[1]);
+    h.context = generation_;
+    h.version = 0;
+    h.vertexCapacity = h.indexCapacity = 0;
+    glBindVertexArray(h.ids[0]);
+    glBindBuffer(GL_ARRAY_BUFFER, h.ids[1]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, h.ids[2]);
+    const GLsizei stride = sizeof(PackedVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(PackedVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(PackedVertex, normal));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(PackedVertex, uv));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(PackedVertex, color));
+}
+
+void GlResources::UploadMesh(const Mesh& mesh) {
+    GpuHandle& h = mesh.gpu();
+    const size_t n = mesh.vertices.size();
+    scratch_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        PackedVertex& v = scratch_[i];
+        const Vector3 p = mesh.vertices[i];
+        const Vector3 nrm = i < mesh.normals.size() ? mesh.normals[i] : Vector3::up();
+        const Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2();
+        const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
+        v = {{p.x, p.y, p.z}, {nrm.x, nrm.y, nrm.z}, {uv.x, uv.y}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}};
+    }
+    const GLenum usage = mesh.dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    const uint32_t vertices = uint32_t(n), indices = uint32_t(mesh.indices.size());
+    // Streaming meshes grow in powers of two and re-specify (orphan) their store each frame.
+    const uint32_t vCap = mesh.dynamic ? std::max(h.vertexCapacity, RoundUpPow2(vertices)) : vertices;
+    const uint32_t iCap = mesh.dynamic ? std::max(h.indexCapacity, RoundUpPow2(indices)) : indices;
+    glBindBuffer(GL_ARRAY_BUFFER, h.ids[1]);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vCap * sizeof(PackedVertex)), nullptr, usage);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices * sizeof(PackedVertex)), scratch_.data());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(iCap * sizeof(uint32_t)), nullptr, usage);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(indices * sizeof(uint32_t)), mesh.indices.data());
+    h.vertexCapacity = vCap;
+    h.indexCapacity = iCap;
+    h.version = mesh.version();
+}
+
+void GlResources::BindMesh(const Mesh& mesh) {
+    GpuHandle& h = mesh.gpu();
+    if (!h.ValidFor(generation_))
+        CreateMeshObjects(mesh);
+    else
+        glBindVertexArray(h.ids[0]);
+    if (h.version != mesh.version()) UploadMesh(mesh);
+}
+
+void GlResources::UploadTexture(const Texture2D& t) {
+    GpuHandle& h = t.gpu();
+    glBindTexture(GL_TEXTURE_2D, h.ids[0]);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
+    const bool mips = t.filterMode == FilterMode::Trilinear && t.mipmaps;
+    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint mag = t.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint min = mips ? GL_LINEAR_MIPMAP_LINEAR : mag;
+    const GLint wrap = t.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    h.version = t.version();
+}
+
+void GlResources::BindTexture(const Texture2D& t) {
+    GpuHandle& h = t.gpu();
+    if (!h.ValidFor(generation_)) {
+        glGenTextures(1, &h.ids[0]);
+        h.context = generation_;
+        h.version = 0;
+    }
+    if (h.version != t.version())
+        UploadTexture(t);
+    else
+        glBindTexture(GL_TEXTURE_2D, h.ids[0]);
+}
+
+}  // namespace engine

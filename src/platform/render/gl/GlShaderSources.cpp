@@ -1,0 +1,95 @@
+// The forward renderer's shaders: one surface program (lit or unlit by a uniform, fog, cut-out)
+// and the sky dome drawn behind everything at the far plane.
+#include "platform/render/gl/GlShaderSources.h"
+
+namespace engine {
+
+const char* const GlShaderSources::kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform vec4 uTexST;  // scale xy, offset zw
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorldPosition = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUV = aUV * uTexST.xy + uTexST.zw;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const GlShaderSources::kMeshFragment = R"(#version 330 core
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uMainTex;
+uniform vec4 uColor;
+uniform int uLit;
+uniform int uCutout;
+uniform int uAdditive;
+uniform vec3 uSunDirection;  // toward the sun
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform int uFogMode;        // 0 none, 1 linear, 2 exponential, 3 exponential squared
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;     // density, start, end
+out vec4 fragColor;
+float Visibility(float d) {
+    if (uFogMode == 1) return clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+    if (uFogMode == 2) return exp(-uFogParams.x * d);
+    if (uFogMode == 3) { float k = uFogParams.x * d; return exp(-k * k); }
+    return 1.0;
+}
+void main() {
+    vec4 c = texture(uMainTex, vUV) * uColor * vColor;
+    if (uCutout == 1 && c.a < 0.5) discard;
+    if (uLit == 1) {
+        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+        c.rgb *= uAmbient + uSunColor * max(dot(n, uSunDirection), 0.0);
+    }
+    float v = Visibility(length(vWorldPosition - uCameraPosition));
+    // Fog hides a glow by dimming it; it hides a surface by replacing it with the fog colour.
+    c.rgb = uAdditive == 1 ? c.rgb * v : mix(uFogColor, c.rgb, v);
+    fragColor = c;
+}
+)";
+
+const char* const GlShaderSources::kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    // One triangle over the whole screen, at the far plane.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const GlShaderSources::kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+    float y = dir.y;
+    vec3 c = y >= 0.0 ? mix(uHorizon, uTop, pow(y, 0.6)) : mix(uHorizon, uGround, min(-y * 6.0, 1.0));
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+}  // namespace engine

@@ -1,0 +1,187 @@
+// SDL2 window and OpenGL 3.3 core context (loaded through libepoxy, which picks GLX or EGL at run
+// time). With no DISPLAY and no SDL_VIDEODRIVER, SDL chooses its offscreen EGL driver.
+#include "platform/window/Window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "platform/core/Debug.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/window/SdlInputBackend.h"
+
+namespace engine {
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool controllersInitialised = false;
+    SdlInputBackend input;
+
+    SdlInputBackend::Metrics Metrics() const {
+        SdlInputBackend::Metrics m;
+        SDL_GetWindowSize(window, &m.windowWidth, &m.windowHeight);
+        SDL_GL_GetDrawableSize(window, &m.drawableWidth, &m.drawableHeight);
+        return m;
+    }
+    void UpdateScreen() const {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        if (w > 0 && h > 0) {
+            Screen::width = w;
+            Screen::height = h;
+        }
+    }
+};
+
+namespace {
+std::string Driver() {
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d ? d : "none";
+}
+std::string GlText(GLenum name) {
+    const GLubyte* s = glGetString(name);
+    return s ? reinterpret_cast<const char*>(s) : "unknown";
+}
+}  // namespace
+
+Window::Window() : impl_(std::make_unique<Impl>()) {}
+Window::~Window() { Close(); }
+
+bool Window::isOpen() const { return impl_->window != nullptr; }
+
+bool Window::Open(const WindowOptions& options) {
+    Close();
+    error_.clear();
+    quit_ = false;
+    auto fail = [&](const std::string& line) {
+        error_ = line;
+        Debug::LogError(line);
+        Close();
+        return false;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return fail(std::string("The window needs SDL video; no video driver starts: ") + SDL_GetError());
+    impl_->controllersInitialised = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!impl_->controllersInitialised) Debug::Log(std::string("Game controllers unavailable: ") + SDL_GetError());
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // Multisampling happens in the renderer's own target, not in the window's buffer.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options.width, options.height, flags);
+    if (!impl_->window)
+        return fail("The window needs an OpenGL 3.3 core context; SDL's '" + Driver() +
+                    "' video driver opens no OpenGL window: " + SDL_GetError());
+    impl_->context = SDL_GL_CreateContext(impl_->window);
+    if (!impl_->context)
+        return fail("The window needs an OpenGL 3.3 core context; SDL's '" + Driver() + "' video driver offers none: " +
+                    SDL_GetError());
+    SDL_GL_MakeCurrent(impl_->window, impl_->context);
+    if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33)
+        return fail("The window needs an OpenGL 3.3 core context; found OpenGL " + GlText(GL_VERSION) + " on " +
+                    GlText(GL_RENDERER));
+    // Xvfb and the offscreen driver refuse a swap interval; that only means no vsync.
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    impl_->UpdateScreen();
+    Debug::Log("Window " + std::to_string(width()) + "x" + std::to_string(height()) + " (drawable " +
+               std::to_string(Screen::width) + "x" + std::to_string(Screen::height) + "), video driver " + Driver() +
+               ", OpenGL " + GlText(GL_VERSION) + ", " + GlText(GL_RENDERER) +
+               (options.vsync ? ", vsync" : ", no vsync"));
+    return true;
+}
+
+void Window::Close() {
+    if (!impl_->window && !impl_->context) return;
+    Graphics::Shutdown();  // its GL objects die with the context
+    impl_->input.CloseControllers();
+    if (impl_->context) SDL_GL_DeleteContext(impl_->context);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    impl_->context = nullptr;
+    impl_->window = nullptr;
+    if (impl_->controllersInitialised) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    impl_->controllersInitialised = false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::PumpEvents() {
+    if (!impl_->window) return;
+    const SdlInputBackend::Metrics metrics = impl_->Metrics();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: quit_ = true; continue;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->UpdateScreen();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) impl_->input.ReleaseAll();
+                continue;
+            case SDL_KEYDOWN: {
+                const SDL_Keycode k = e.key.keysym.sym;
+                const bool altEnter = (k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+                if (k == SDLK_F11 || altEnter) {
+                    if (!e.key.repeat) SetFullscreen(!isFullscreen());
+                    continue;  // the toggle is the window's, not a game key
+                }
+                break;
+            }
+            default: break;
+        }
+        impl_->input.HandleEvent(e, metrics);
+    }
+    impl_->input.Publish();
+}
+
+void Window::Swap() {
+    if (impl_->window) SDL_GL_SwapWindow(impl_->window);
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (!impl_->window) return;
+    if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Debug::Log(std::string("Fullscreen toggle refused: ") + SDL_GetError());
+    impl_->UpdateScreen();
+}
+
+bool Window::isFullscreen() const {
+    return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+int Window::width() const {
+    int w = 0;
+    if (impl_->window) SDL_GetWindowSize(impl_->window, &w, nullptr);
+    return w;
+}
+
+int Window::height() const {
+    int h = 0;
+    if (impl_->window) SDL_GetWindowSize(impl_->window, nullptr, &h);
+    return h;
+}
+
+int Window::drawableWidth() const {
+    int w = 0;
+    if (impl_->window) SDL_GL_GetDrawableSize(impl_->window, &w, nullptr);
+    return w;
+}
+
+int Window::drawableHeight() const {
+    int h = 0;
+    if (impl_->window) SDL_GL_GetDrawableSize(impl_->window, nullptr, &h);
+    return h;
+}
+
+std::string Window::videoDriver() const { return Driver(); }
+
+}  // namespace engine
