@@ -1,0 +1,197 @@
+// The headless match: set-up from the options, the frame loop to the final whistle, the report.
+#include "gameplay/MatchSimulation.h"
+
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "data/Content.h"
+#include "data/DataStorage.h"
+#include "gameplay/Ball.h"
+#include "gameplay/Court.h"
+#include "gameplay/GameControl.h"
+#include "gameplay/MatchStats.h"
+#include "gameplay/Player.h"
+#include "gameplay/TeamControl.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/math/Random.h"
+
+namespace Varnel::Dorvalo::Gameplay {
+namespace {
+
+using engine::Time;
+using engine::Vector3;
+using nlohmann::json;
+
+// Room for restarts, goals and half-time on top of the playing time, before giving up.
+constexpr float FrameClockAllowancePerMinute = 600.0f;
+
+std::string StadiumScene(int stadium) { return "Stadium_" + std::to_string(stadium); }
+
+std::string Validate(const SimulationOptions& o) {
+    const int teams = int(ScriptableObjects::Content::Main().m_Teams.size());
+    if (teams == 0) return "no team catalogue is loaded";
+    const std::string teamRange = "0 to " + std::to_string(teams - 1);
+    if (o.Team1 < 0 || o.Team1 >= teams) return "team 1 must be " + teamRange + ", got " + std::to_string(o.Team1);
+    if (o.Team2 < 0 || o.Team2 >= teams) return "team 2 must be " + teamRange + ", got " + std::to_string(o.Team2);
+    if (o.Stadium < SimulationOptions::MinStadium || o.Stadium > SimulationOptions::MaxStadium)
+        return "stadium must be " + std::to_string(SimulationOptions::MinStadium) + " to " +
+               std::to_string(SimulationOptions::MaxStadium) + ", got " + std::to_string(o.Stadium);
+    if (o.Minutes < SimulationOptions::MinMinutes || o.Minutes > SimulationOptions::MaxMinutes)
+        return "minutes must be " + std::to_string(SimulationOptions::MinMinutes) + " to " +
+               std::to_string(SimulationOptions::MaxMinutes) + ", got " + std::to_string(o.Minutes);
+    if (!(o.FixedDt > 0 && o.FixedDt <= Time::maximumDeltaTime)) return "the frame time must be above 0 and at most 1/3 s";
+    if (!engine::SceneManager::Exists(StadiumScene(o.Stadium)))
+        return "no scene named \"" + StadiumScene(o.Stadium) + "\" is registered";
+    return "";
+}
+
+void WriteMatchChoices(const SimulationOptions& o) {
+    ScriptableObjects::DataStorage& store = ScriptableObjects::DataStorage::Main();
+    store.Team1ID = o.Team1;
+    store.Team2ID = o.Team2;
+    store.Field = o.Stadium - 1;
+    store.MatchMaxTime = o.Minutes;
+    store.MatchType = 0;  // friendly
+    store.TutModeEnabled = false;
+}
+
+// Autoplay: team 1 and each of its footballers are handed to the AI.
+void HandTeamToAI(TeamControl& team) {
+    team.ControlType = ControlTypes::AI;
+    if (Player* current = team.Players[size_t(team.InControlPlayer)]) team.SetControlForPlayer(current);
+}
+
+// Watches the match frame by frame: possession in open play and the sanity figures.
+class MatchWatch {
+public:
+    void Sample(const GameControl& match) {
+        const Ball& ball = *Ball::MainBall;
+        if (match.GameState == GameStates::Play) {
+            openPlay_ += Time::deltaTime;
+            if (ball.Owner) owned_[ball.Owner->PlayerTeam == match.Team1 ? 0 : 1] += Time::deltaTime;
+        }
+        Check(ball.transform()->position(), true);
+        for (const Player* player : match.AllPlayers) Check(player->transform()->position(), false);
+        TrackSituation(match.GameState, ball.Owner);
+    }
+
+    float SecondsUnchanged() const { return Time::time - since_; }
+
+    json Possession() const {
+        if (openPlay_ <= 0) return json::array({0.0, 0.0});
+        return json::array({Round(owned_[0] / openPlay_), Round(owned_[1] / openPlay_)});
+    }
+
+    json Checks() const {
+        return {{"non_finite_positions", nonFinite_},
+                {"max_outside_pitch_metres", Round(maxOutside_)},
+                {"max_ball_height_metres", Round(maxBallHeight_)},
+                {"longest_unchanged_ball_seconds", Round(longestUnchanged_)},
+                {"open_play_seconds", Round(openPlay_)}};
+    }
+
+private:
+    static double Round(double v) { return std::round(v * 1000.0) / 1000.0; }
+
+    void Check(Vector3 p, bool isBall) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+            ++nonFinite_;
+            return;
+        }
+        const Vector3 size = Court::MainCourt->FieldSize;
+        maxOutside_ = std::fmax(maxOutside_, std::fmax(std::fabs(p.x) - size.x, std::fabs(p.z) - size.z));
+        if (isBall) maxBallHeight_ = std::fmax(maxBallHeight_, p.y);
+    }
+
+    void TrackSituation(GameStates state, const Player* owner) {
+        if (state != state_ || owner != owner_) {
+            state_ = state;
+            owner_ = owner;
+            since_ = Time::time;
+        }
+        longestUnchanged_ = std::fmax(longestUnchanged_, SecondsUnchanged());
+    }
+
+    float openPlay_ = 0;
+    float owned_[2] = {0, 0};
+    int nonFinite_ = 0;
+    float maxOutside_ = 0;
+    float maxBallHeight_ = 0;
+    GameStates state_ = GameStates::ShowField;
+    const Player* owner_ = nullptr;
+    float since_ = 0;
+    float longestUnchanged_ = 0;
+};
+
+json EventCounts() {
+    json events = json::object();
+    for (int i = 0; i < int(MatchEvent::Count); ++i)
+        events[std::string(MatchStats::Name(MatchEvent(i)))] = MatchStats::Get(MatchEvent(i));
+    return events;
+}
+
+}  // namespace
+
+SimulationResult MatchSimulation::RunSimulatedMatch(const SimulationOptions& options) {
+    SimulationResult result;
+    result.Error = Validate(options);
+    if (!result.Ok()) return result;
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    engine::World::Reset();
+    engine::Input::Reset();
+    engine::Random::InitState(options.Seed);
+    MatchStats::Reset();
+    WriteMatchChoices(options);
+    if (!engine::FrameLoop::hooks().inputSnapshot) engine::FrameLoop::hooks().inputSnapshot = [] { engine::Input::Snapshot(); };
+    engine::SceneManager::LoadSceneNow(StadiumScene(options.Stadium));
+
+    // The first frame builds the match; then the intro is skipped as a Return press would.
+    engine::FrameLoop::RunFrame(options.FixedDt);
+    int frames = 1;
+    GameControl* match = GameControl::GeneralGameControl;
+    if (!match) {
+        result.Error = "the scene \"" + StadiumScene(options.Stadium) + "\" holds no match controller";
+        return result;
+    }
+    if (options.Autoplay) HandTeamToAI(*match->Team1);
+    engine::Input::TapKey(engine::KeyCode::Return);
+
+    MatchWatch watch;
+    bool stalled = false;
+    const float frameClockLimit = FrameClockAllowancePerMinute * float(options.Minutes);
+    while (match->GameState != GameStates::End && Time::time < frameClockLimit) {
+        engine::FrameLoop::RunFrame(options.FixedDt);
+        ++frames;
+        watch.Sample(*match);
+        if (watch.SecondsUnchanged() > StallSeconds) {
+            stalled = true;
+            break;
+        }
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+
+    json& r = result.Report;
+    r["score"] = json::array({match->Team1->Score, match->Team2->Score});
+    r["events"] = EventCounts();
+    r["possession"] = watch.Possession();
+    r["frames"] = frames;
+    r["sim_seconds"] = Time::preciseTime();
+    r["unscaled_seconds"] = double(Time::unscaledTime);
+    r["wall_seconds"] = wall;
+    r["finished"] = match->GameState == GameStates::End;
+    r["stalled"] = stalled;
+    r["checks"] = watch.Checks();
+    r["options"] = {{"team1", options.Team1},       {"team2", options.Team2},   {"stadium", options.Stadium},
+                    {"minutes", options.Minutes},   {"seed", options.Seed},     {"autoplay", options.Autoplay},
+                    {"fixed_dt", options.FixedDt}};
+    return result;
+}
+
+}  // namespace Varnel::Dorvalo::Gameplay
