@@ -1,16 +1,24 @@
 // Entry point: parses the command line, prepares the run and hands over to the right loop.
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "data/ContentCheck.h"
+#include "data/ContentLoader.h"
 #include "platform/core/Application.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/Debug.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
 #include "platform/math/Random.h"
+#include "platform/render/Graphics.h"
+#include "platform/window/Window.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/services/DeviceClock.h"
@@ -23,14 +31,61 @@ using namespace Varnel::Dorvalo;
 
 namespace {
 
-int RunHeadless(const App::Options& o) {
-    const std::string scene = o.scene.empty() ? "Stadium_1" : o.scene;
-    if (!SceneManager::LoadSceneNow(scene)) {
-        std::fprintf(stderr, "dorvalo: no scene named '%s'\n", scene.c_str());
-        return 2;
+// Both loops run the same frames; only the clock source and the window differ.
+struct Run {
+    const App::Options& options;
+    InputScript script;
+    int framesRun = 0;
+
+    bool Done() const {
+        return Application::quitRequested() || (options.frames && framesRun >= *options.frames);
     }
-    const int frames = o.frames.value_or(-1);
-    for (int i = 0; (frames < 0 || i < frames) && !Application::quitRequested(); ++i) FrameLoop::RunFrame(o.fixedDt);
+    void Frame(float dt) {
+        script.Apply(Time::unscaledTime);
+        FrameLoop::RunFrame(dt);
+        ++framesRun;
+    }
+};
+
+bool StartScene(const App::Options& o) {
+    const std::string scene = o.scene.empty() ? "Stadium_1" : o.scene;
+    if (SceneManager::LoadSceneNow(scene)) return true;
+    std::string known;
+    for (const std::string& name : SceneManager::Names()) known += (known.empty() ? "" : ", ") + name;
+    std::fprintf(stderr, "dorvalo: no scene named '%s' (known: %s)\n", scene.c_str(), known.c_str());
+    return false;
+}
+
+int RunHeadless(Run& run) {
+    if (!StartScene(run.options)) return 2;
+    if (!run.options.frames && run.script.steps().empty())
+        Debug::Log("Headless run without --frames or --script: runs until the game quits");
+    while (!run.Done()) run.Frame(run.options.fixedDt);
+    return Application::exitCode();
+}
+
+int RunWindowed(Run& run) {
+    const App::Options& o = run.options;
+    Window window;
+    WindowOptions windowOptions;
+    windowOptions.vsync = !o.noVsync;
+    if (!window.Open(windowOptions)) return 1;
+    if (!Graphics::InitializeOpenGL()) return 1;
+    FrameLoop::hooks().render = [] { Graphics::RenderFrame(); };
+    if (!StartScene(o)) return 2;
+    // A screenshot run steps a fixed clock so the picture is the same every time.
+    const bool fixedClock = !o.screenshot.empty();
+    auto last = std::chrono::steady_clock::now();
+    while (!run.Done() && !window.quitRequested()) {
+        window.PumpEvents();
+        auto now = std::chrono::steady_clock::now();
+        float dt = fixedClock ? o.fixedDt : std::chrono::duration<float>(now - last).count();
+        last = now;
+        run.Frame(dt);
+        if (!o.screenshot.empty() && run.Done() && !Graphics::WriteScreenshot(o.screenshot)) return 1;
+        window.Swap();
+    }
+    Graphics::Shutdown();
     return Application::exitCode();
 }
 
@@ -46,6 +101,15 @@ bool ApplyDeviceOptions(const App::Options& o) {
         }
         DeviceClock::SetOverride(pinned);
     }
+    return true;
+}
+
+// The catalogue lives for the whole run; a damaged file stops the game with every error listed.
+bool LoadContent(const std::string& dir) {
+    ContentLoader::Result loaded = ContentLoader::Load(dir);
+    for (const std::string& error : loaded.errors) std::fprintf(stderr, "dorvalo: %s\n", error.c_str());
+    if (!loaded.Ok()) return false;
+    ScriptableObjects::Content::SetMain(std::move(loaded.content));
     return true;
 }
 
@@ -84,10 +148,23 @@ int main(int argc, char** argv) {
                      o.contentDir.empty() ? "; pass --content-dir DIR" : (" '" + o.contentDir + "'").c_str());
         return 2;
     }
+    if (o.checkContent) return RunContentCheck(content);
+    if (!LoadContent(content)) return 1;
     if (!ApplyDeviceOptions(o)) return 2;
     if (!OpenDataDirectory(o.dataDir)) return 1;
     Random::InitState(o.seed.value_or(int(std::random_device{}() & 0x7fffffff)));
     RegisterGameScenes();
     Application::isHeadless = o.headless;
-    return RunHeadless(o);
+    if (!o.screenshot.empty() && (o.headless || !o.frames)) {
+        std::fprintf(stderr, "dorvalo: --screenshot needs a window and --frames N (see dorvalo --help)\n");
+        return 2;
+    }
+    Run run{o, {}, 0};
+    std::string error;
+    if (!o.script.empty() && !run.script.Load(o.script, error)) {
+        std::fprintf(stderr, "dorvalo: %s\n", error.c_str());
+        return 2;
+    }
+    FrameLoop::hooks().inputSnapshot = [] { Input::Snapshot(); };
+    return o.headless ? RunHeadless(run) : RunWindowed(run);
 }

@@ -1,0 +1,90 @@
+// Input script parsing and playback.
+#include "platform/input/InputScript.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/input/Input.h"
+
+namespace engine {
+
+bool InputScript::Load(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read the script '" + path + "'";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!Parse(text.str(), error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+bool InputScript::Parse(const std::string& text, std::string& error) {
+    steps_.clear();
+    next_ = 0;
+    std::istringstream lines(text);
+    std::string line;
+    double previous = 0;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        std::string timeText, action, argument, extra;
+        if (!(words >> timeText)) continue;
+        words >> action >> argument >> extra;
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(number) + ": " + why;
+            return false;
+        };
+        Step step{0, Action::Quit, KeyCode::None, {}, number};
+        try {
+            size_t used = 0;
+            step.time = std::stod(timeText, &used);
+            if (used != timeText.size() || step.time < 0) return fail("bad time '" + timeText + "'");
+        } catch (...) {
+            return fail("bad time '" + timeText + "'");
+        }
+        if (step.time < previous) return fail("times must not go backwards");
+        previous = step.time;
+        if (!extra.empty()) return fail("unexpected '" + extra + "'");
+        if (action == "tap" || action == "down" || action == "up") {
+            step.action = action == "tap" ? Action::Tap : action == "down" ? Action::Down : Action::Up;
+            step.key = KeyCodeFromName(argument.c_str());
+            if (step.key == KeyCode::None) return fail("unknown key '" + argument + "'");
+        } else if (action == "click") {
+            if (argument.empty()) return fail("click needs a button name");
+            step.action = Action::Click;
+            step.button = argument;
+        } else if (action == "quit") {
+            if (!argument.empty()) return fail("quit takes no argument");
+        } else {
+            return fail("unknown action '" + action + "' (tap, down, up, click, quit)");
+        }
+        steps_.push_back(std::move(step));
+    }
+    return true;
+}
+
+void InputScript::Apply(double now) {
+    while (next_ < steps_.size() && steps_[next_].time <= now) {
+        const Step& step = steps_[next_++];
+        switch (step.action) {
+            case Action::Tap: Input::TapKey(step.key); break;
+            case Action::Down: Input::SetKey(step.key, true); break;
+            case Action::Up: Input::SetKey(step.key, false); break;
+            case Action::Click:
+                if (!clickHandler_ || !clickHandler_(step.button))
+                    Debug::LogError("script line " + std::to_string(step.line) + ": no button '" + step.button +
+                                    "' is showing");
+                break;
+            case Action::Quit: Application::Quit(0); break;
+        }
+    }
+}
+
+}  // namespace engine

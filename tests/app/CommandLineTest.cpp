@@ -1,0 +1,63 @@
+// The binary's command line: bad input gets a clear message and exit code 2.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <stdlib.h>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    std::string output;  // stdout and stderr together
+};
+
+Outcome RunBinary(const std::string& args) {
+    std::string command = std::string(DORVALO_BINARY) + " " + args + " 2>&1";
+    Outcome outcome{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return outcome;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), int(buffer.size()), pipe)) outcome.output += buffer.data();
+    int status = pclose(pipe);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+TEST(CommandLine, RejectsBadInputWithAClearMessage) {
+    char dirTemplate[] = "/tmp/dorvalo-cli-XXXXXX";
+    const std::string dataDir = mkdtemp(dirTemplate);
+    struct Case {
+        const char* args;
+        const char* fragment;
+    };
+    for (Case c : {Case{"--bogus", "unknown option '--bogus'"},
+                   Case{"--frames", "needs a whole number"},
+                   Case{"--frames ten", "got 'ten'"},
+                   Case{"--frames -5", "between 0 and"},
+                   Case{"--fixed-dt 5", "between 0.001 and 0.1"},
+                   Case{"--language de", "'en' or 'fa'"},
+                   Case{"--headless=yes", "takes no value"},
+                   Case{"--clock 2026-02-30T10:00", "YYYY-MM-DDTHH:MM"},
+                   Case{"--content-dir /nonexistent", "cannot find the content folder '/nonexistent'"}}) {
+        Outcome o = RunBinary(std::string("--data-dir ") + dataDir + " " + c.args);
+        EXPECT_EQ(o.exitCode, 2) << c.args;
+        EXPECT_NE(o.output.find(c.fragment), std::string::npos) << c.args << " printed: " << o.output;
+    }
+    std::filesystem::remove_all(dataDir);
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    Outcome help = RunBinary("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--simulate"), std::string::npos);
+    Outcome version = RunBinary("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output.rfind("dorvalo ", 0), 0u);
+}
+
+}  // namespace
