@@ -1,6 +1,8 @@
 // An authored curve: values at increasing times, read with linear interpolation and held flat
 // before the first and after the last key.
 #pragma once
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace Varnel::Dorvalo::Gameplay {
@@ -18,7 +20,7 @@ public:
     float Evaluate(float time) const {
         if (keys_.empty()) return 0;
         if (time <= keys_.front().time) return keys_.front().value;
-        for (size_t i = 1; i < keys_.size(); ++i) {
+        for (std::size_t i = 1; i < keys_.size(); ++i) {
             const Key& a = keys_[i - 1];
             const Key& b = keys_[i];
             if (time <= b.time) {

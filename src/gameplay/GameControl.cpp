@@ -1,0 +1,533 @@
+// Match creation, the per-frame state machine, pause and slow motion.
+#include "gameplay/GameControl.h"
+
+#include <cmath>
+
+#include "data/Content.h"
+#include "data/DataStorage.h"
+#include "gameplay/AIPlayerControl.h"
+#include "gameplay/Ball.h"
+#include "gameplay/CameraControl.h"
+#include "gameplay/Court.h"
+#include "gameplay/Goal.h"
+#include "gameplay/Joystick.h"
+#include "gameplay/Player.h"
+#include "gameplay/PlayerCreator.h"
+#include "gameplay/Refery.h"
+#include "gameplay/TeamControl.h"
+#include "gameplay/TimeControl.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Random.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/services/PlatformInfo.h"
+#include "presentation/FadeSystem.h"
+#include "presentation/SoundGallery.h"
+
+namespace Varnel::Dorvalo::Gameplay {
+
+using engine::Time;
+using engine::Vector3;
+
+namespace {
+constexpr float RefereeStartInside = 6.0f;  // metres inside the near touch line
+constexpr float GoalParticleLifetime = 3.0f;
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Creation
+
+void GameControl::Awake() { GeneralGameControl = this; }
+
+void GameControl::Start() { CreateMatch(); }
+
+void GameControl::CreateMatch() {
+    const ScriptableObjects::Content& content = *m_Contents;
+    ScriptableObjects::DataStorage& store = *m_DataStorage;
+
+    engine::Template::Named(content.m_Balls[size_t(store.Ball)].ObjPrefab).Instantiate(BallSpawn, {});
+    LandPoint = LandPointPrefab.Instantiate();
+
+    Goal1 = Court::MainCourt->GoalTrigger1;
+    Goal2 = Court::MainCourt->GoalTrigger2;
+
+    Team1 = TeamPrefab1.Instantiate()->GetComponent<TeamControl>();
+    Team2 = TeamPrefab1.Instantiate()->GetComponent<TeamControl>();
+    Team1->ControlType = ControlTypes::Player;
+    PlayerTeam = Team1;
+    Team1->InputType = engine::PlatformInfo::IsTouch() ? ControlInputTypes::Touch : ControlInputTypes::Keyboard;
+    Team2->ControlType = ControlTypes::AI;
+    SecondHalf = false;
+
+    ChooseFirstKickOff();
+
+    Team1->OtherTeam = Team2;
+    Team2->OtherTeam = Team1;
+    Team1->MyTeamData = &content.m_Teams[size_t(store.Team1ID)];
+    Team2->MyTeamData = &content.m_Teams[size_t(store.Team2ID)];
+
+    // Team1 defends -x and attacks +x in the first half.
+    Team1->SetupPlayers(true, -1);
+    Team2->SetupPlayers(true, +1);
+
+    AllPlayers.clear();
+    AllPlayers.insert(AllPlayers.end(), Team1->Players.begin(), Team1->Players.begin() + Team1->PlayerCount);
+    AllPlayers.insert(AllPlayers.end(), Team2->Players.begin(), Team2->Players.begin() + Team2->PlayerCount);
+
+    Refery* referee = PlayerCreator::GeneralCreator->CreateRefery();
+    referee->transform()->SetPosition({0, 0, RefereeStartInside - Court::MainCourt->FieldSize.z});
+
+    StartFadeIn(FadeSpeed);
+    MatchTime = MatchLimitTime = float(store.MatchMaxTime) * 60.0f;
+    StartState(GameStates::ShowField);
+    CameraSequenceNum = 0;
+    Invoke("SetupPlayersRunInside", RunInsideDelay, [this] { SetupPlayersRunInside(); });
+}
+
+void GameControl::ChooseFirstKickOff() {
+    const bool team1Starts = engine::Random::Range(0, 2) == 0 || m_DataStorage->TutModeEnabled;
+    StarterTeam = team1Starts ? 1 : 2;
+    GiveKickOffTo(team1Starts ? Team1 : Team2);
+}
+
+void GameControl::GiveKickOffTo(TeamControl* team) {
+    TeamControl* other = team == Team1 ? Team2 : Team1;
+    team->Attack = true;
+    other->Attack = false;
+    OwnerTeam = team;
+}
+
+// ---------------------------------------------------------------------------------------------
+// State entry
+
+void GameControl::StartState(GameStates state) {
+    GameState = state;
+    StateStartTime = Time::time;
+    if (state == GameStates::End)
+        EnterEnd();
+    else if (state == GameStates::ReadyToStart)
+        EnterReadyToStart();
+}
+
+void GameControl::EnterEnd() {
+    SetScreen(m_MatchUI, false);
+    SetScreen(m_MatchEndMenuUI, true);
+    SoundGallery::PlaySound("EndGame");
+    ReleaseBall();
+    if (Team1->Score > Team2->Score) {
+        Team1->SetGoalCelebrate();
+        Team2->SetPlayersSad();
+    } else if (Team2->Score > Team1->Score) {
+        Team2->SetGoalCelebrate();
+        Team1->SetPlayersSad();
+    } else {
+        Team1->SetPlayersSad();
+        Team2->SetPlayersSad();
+    }
+}
+
+void GameControl::EnterReadyToStart() {
+    SetScreen(m_MatchUI, true);
+    SetCameraFollowBall();
+    StartFadeIn(FadeSpeed);
+    SetupMatchStart();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Each frame
+
+void GameControl::Update() {
+    if (Pause) return;
+    UpdateSlowMotion();
+    UpdateState();
+}
+
+void GameControl::UpdateSlowMotion() {
+    if (!SlowMoActive) return;
+    // Real seconds: the time scale may have changed inside this frame, so scaled / scale is not.
+    SlowMoTime -= Time::unscaledDeltaTime;
+    if (SlowMoTime > 0) return;
+    SlowMoTime = 0;
+    SlowMoActive = false;
+    Time::timeScale = 1;
+}
+
+void GameControl::UpdateState() {
+    switch (GameState) {
+        case GameStates::ShowField: UpdateShowField(); break;
+        case GameStates::ReadyToStart: SetCameraDistanceFactor(0.5f); break;
+        case GameStates::Play: UpdatePlay(); break;
+        case GameStates::Goal: UpdateGoal(); break;
+        case GameStates::Out:
+            SetCameraDistanceFactor(0.5f);
+            AfterDelay(RestartDelay, GameStates::OutThrow, &GameControl::SetupOutThrow);
+            break;
+        case GameStates::BehindOut:
+            SetCameraDistanceFactor(0.5f);
+            AfterDelay(RestartDelay, GameStates::GoalKick, &GameControl::SetupGoalKick);
+            break;
+        case GameStates::Corner:
+            SetCameraDistanceFactor(0.5f);
+            AfterDelay(RestartDelay, GameStates::CornerKick, &GameControl::SetupCornerKick);
+            break;
+        case GameStates::MatchHalf: UpdateMatchHalf(); break;
+        default: break;  // staged restarts end with the kick; End is final
+    }
+}
+
+void GameControl::UpdateShowField() {
+    CameraControl* camera = CameraControl::MainCameraControl;
+    if (camera->ReachedEndPoint && CameraSequenceNum == 0) {
+        CameraSequenceNum = 1;
+        camera->StartPath("CameraPoint2", "CameraPoint3", IntroLegSpeed);
+    }
+    const bool skip = camera->CameraState == CameraStates::Free || engine::Input::GetKeyDown(engine::KeyCode::Return) ||
+                      engine::Input::touchCount() > 0 || CameraSequenceNum == 1;
+    if (!skip) return;
+    SetScreen(m_MatchStartMenuUI, false);
+    StartState(GameStates::ReadyToStart);
+    Whistle();
+}
+
+void GameControl::UpdatePlay() {
+    SetCameraDistanceFactor(1);
+    MatchTime -= Time::deltaTime;  // scaled: slow motion slows the clock
+    if (MatchTime < 0) {
+        MatchTime = 0;
+        OnTimeUp();
+    } else if (!SecondHalf && MatchTime <= MatchLimitTime * 0.5f) {
+        StartHalfTime();
+    }
+}
+
+void GameControl::OnTimeUp() {
+    if (CupLevel < KnockoutCupLevel) {
+        StartState(GameStates::End);
+        return;
+    }
+    // Knockout: a level score plays on, a trailing human is offered extra time.
+    if (Team1->Score == Team2->Score)
+        MatchTime = LevelExtension;
+    else if (Team1->Score < Team2->Score)
+        OfferExtraTime();
+    else
+        StartState(GameStates::End);
+}
+
+void GameControl::OfferExtraTime() {
+    SetScreen(m_MatchUI, false);
+    Pause = true;
+    TimeControl::Delta = FreezeDelta;
+    Time::timeScale = 0;
+    SetScreen(m_ExteraTimeMenuUI, true);
+}
+
+void GameControl::AcceptExtraTime() {
+    SetScreen(m_ExteraTimeMenuUI, false);
+    ResumeGame();
+    MatchTime = ExtraTimeLength;
+}
+
+void GameControl::DeclineExtraTime() {
+    SetScreen(m_ExteraTimeMenuUI, false);
+    ResumeGame();
+    StartState(GameStates::End);
+}
+
+void GameControl::StartHalfTime() {
+    MatchTime = MatchLimitTime * 0.5f;  // the second half is exactly as long as the first
+    SecondHalf = true;
+    StartState(GameStates::MatchHalf);
+    ReleaseBall();
+    Whistle();
+    Team1->SetPlayersSad();
+    Team2->SetPlayersSad();
+}
+
+void GameControl::UpdateGoal() {
+    SetCameraDistanceFactor(0.3f);
+    if (Time::time <= StateStartTime + StateDelay) return;
+    StartState(GameStates::ReadyToStart);
+    SetCameraFollowBall();
+    SetupMatchStart();
+    StartFadeIn(GoalFadeSpeed);
+}
+
+void GameControl::AfterDelay(float delay, GameStates next, void (GameControl::*stage)()) {
+    if (Time::time <= StateStartTime + delay) return;
+    StartState(next);
+    SetCameraFollowBall();
+    (this->*stage)();
+}
+
+void GameControl::UpdateMatchHalf() {
+    if (Time::time <= StateStartTime + HalfTimeDelay) return;
+    SetCameraFollowBall();
+    Goal1 = Court::MainCourt->GoalTrigger2;
+    Goal2 = Court::MainCourt->GoalTrigger1;
+    Team1->SetupPlayers(false, +1);
+    Team2->SetupPlayers(false, -1);
+    GiveKickOffTo(StarterTeam == 1 ? Team2 : Team1);
+    StartState(GameStates::ReadyToStart);
+}
+
+// ---------------------------------------------------------------------------------------------
+// After all frame updates
+
+void GameControl::LateUpdate() {
+    if (Pause) {
+        if (UI::Joystick* joystick = UI::Joystick::GeneralJoystick; joystick && joystick->gameObject()->activeSelf())
+            joystick->gameObject()->SetActive(false);
+        return;
+    }
+    if (GameState == GameStates::Play) DetectGoalsAndOuts();
+    Goal1->BallInGoal = false;
+    Goal2->BallInGoal = false;
+    UpdateJoystick();
+}
+
+void GameControl::DetectGoalsAndOuts() {
+    // Order matters: a ball in the net that is also beyond a line is a goal.
+    if (DetectGoal()) return;
+    if (DetectTouchLine()) return;
+    DetectGoalLine();
+}
+
+bool GameControl::DetectGoal() {
+    if (Goal1->BallInGoal)
+        OnGoal(Team2, Team1);
+    else if (Goal2->BallInGoal)
+        OnGoal(Team1, Team2);
+    else
+        return false;
+    return true;
+}
+
+void GameControl::OnGoal(TeamControl* scorer, TeamControl* conceding) {
+    Goal* net = Goal1->BallInGoal ? Goal1 : Goal2;
+    ReleaseBall();
+    StartState(GameStates::Goal);
+    StateDelay = GoalStateDelay;
+    scorer->Score += 1;
+    OwnerTeam = conceding;
+    conceding->Attack = true;
+    scorer->Attack = false;
+    scorer->SetGoalCelebrate();
+    conceding->SetPlayersSad();
+    Refery::MainRefery->StartState(PlayerStates::Celebrate);
+    SoundGallery::PlaySound("Goal1");
+    net->CreateGoalParticle();
+
+    CameraControl* camera = CameraControl::MainCameraControl;
+    camera->StartShake(1, 1);
+    camera->CameraState = CameraStates::ShowGoal;
+    camera->Invoke("Start_ShowGoalPlayer", 1, [camera] { camera->Start_ShowGoalPlayer(); });
+
+    engine::Rigidbody* body = Ball::MainBall->Body();
+    body->SetVelocity(body->velocity() * 0.5f);
+}
+
+bool GameControl::DetectTouchLine() {
+    const Vector3 b = BallPosition();
+    const Vector3 size = Court::MainCourt->FieldSize;
+    if (std::fabs(b.z) <= size.z) return false;
+    // A throw-in is not an out again in its first half second; nothing else is detected then.
+    if (Time::time <= StateStartTime + ThrowInGrace) return true;
+    OutThrowPosition = {b.x, 0, engine::Mathf::Clamp(b.z, -size.z, size.z)};
+    ReleaseBall();
+    OwnerTeam = TeamOf(Ball::MainBall->LastPlayer)->OtherTeam;
+    StartState(GameStates::Out);
+    Whistle();
+    return true;
+}
+
+void GameControl::DetectGoalLine() {
+    const Vector3 b = BallPosition();
+    const Vector3 size = Court::MainCourt->FieldSize;
+    if (std::fabs(b.x) <= size.x) return;
+    ReleaseBall();
+    const float end = engine::Mathf::Sign(b.x);
+    TeamControl* attacking = engine::Mathf::Sign(Team1->AttackDirection.x) == end ? Team1 : Team2;
+    TeamControl* defending = attacking->OtherTeam;
+    if (TeamOf(Ball::MainBall->LastPlayer) == attacking) {
+        CornerKickPosition = defending->GoalCenter + defending->AttackDirection * 5.0f;
+        OwnerTeam = defending;
+        StartState(GameStates::BehindOut);
+    } else {
+        const float s = engine::Mathf::Sign(attacking->AttackDirection.x);
+        CornerKickPosition = {s * size.x - s, 0, engine::Mathf::Sign(b.z) * size.z};
+        OwnerTeam = attacking;
+        StartState(GameStates::Corner);
+    }
+    Whistle();
+}
+
+void GameControl::UpdateJoystick() {
+    UI::Joystick* joystick = UI::Joystick::GeneralJoystick;
+    if (!joystick) return;
+    const bool shown = IsJoystickState(GameState);
+    if (joystick->gameObject()->activeSelf() != shown) joystick->gameObject()->SetActive(shown);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Possession and placement
+
+void GameControl::ReleaseBall() {
+    for (Player* player : AllPlayers) {
+        player->OwnBall = false;
+        if (player->AIControl) player->AIControl->StartJob(Jobs::None, 0);
+    }
+    Team1->Attack = false;
+    Team2->Attack = false;
+    Ball* ball = Ball::MainBall;
+    ball->Owner = nullptr;
+    // Switching the collider off and on ends the owner's collision exemption.
+    ball->BallCollider()->SetEnabled(false);
+    ball->BallCollider()->SetEnabled(true);
+    ball->Dettach();
+}
+
+void GameControl::GiveBallToPlayer(Player* player) {
+    Ball* ball = Ball::MainBall;
+    ball->LastPlayer = player;
+    ball->Owner = player;
+    player->OwnBall = true;
+    OwnerTeam = player->PlayerTeam;
+    OwnerTeam->Attack = true;
+    OwnerTeam->OtherTeam->Attack = false;
+    ball->BallCollider()->SetEnabled(false);
+    ball->BallCollider()->SetEnabled(true);
+    engine::Physics::IgnoreCollision(ball->BallCollider(), player->CharControl, true);
+    engine::Rigidbody* body = ball->Body();
+    if (!body->isKinematic()) body->SetVelocity(body->velocity() * 0.3f);
+}
+
+void GameControl::ResetBall(Vector3 pos) {
+    Ball* ball = Ball::MainBall;
+    engine::Rigidbody* body = ball->Body();
+    body->SetVelocity(Vector3::zero());
+    body->SetAngularVelocity(Vector3::zero());
+    ball->transform()->SetPosition(pos);
+    ball->Owner = nullptr;
+    for (Player* player : AllPlayers) {
+        player->OwnBall = false;
+        if (player->AIControl) player->AIControl->StartJob(Jobs::None, 0);
+    }
+}
+
+bool GameControl::IsBallInsideTheField() const { return Court::MainCourt->FieldBorder.Contains(BallPosition()); }
+
+Vector3 GameControl::BallBorderPosition() const {
+    const Vector3 b = BallPosition();
+    const Vector3 s = Court::MainCourt->transform()->localScale;
+    return {engine::Mathf::Clamp(b.x, -s.x, s.x), 0, engine::Mathf::Clamp(b.z, -s.z, s.z)};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Restart staging
+
+void GameControl::SetupMatchStart() {
+    ResetBall(KickOffSpot);
+    CameraControl::MainCameraControl->transform()->SetPosition(BallPosition() * 0.8f + Vector3(0, 10, -11));
+    OwnerTeam->SetupForMatchStart(true);
+    OwnerTeam->OtherTeam->SetupForMatchStart(false);
+    Refery::MainRefery->transform()->SetPosition(RefereeKickOffSpot);
+    Goal1->BallInGoal = false;
+    Goal2->BallInGoal = false;
+}
+
+void GameControl::SetupOutThrow() {
+    ResetBall(OutThrowPosition);
+    OwnerTeam->SetupForOutThrow(true);
+    OwnerTeam->OtherTeam->SetupForOutThrow(false);
+    Goal1->BallInGoal = false;
+    Goal2->BallInGoal = false;
+}
+
+void GameControl::SetupGoalKick() {
+    ResetBall(CornerKickPosition);
+    OwnerTeam->SetupForGoalKick(true);
+    OwnerTeam->OtherTeam->SetupForGoalKick(false);
+    Goal1->BallInGoal = false;
+    Goal2->BallInGoal = false;
+}
+
+void GameControl::SetupCornerKick() {
+    ResetBall(CornerKickPosition);
+    OwnerTeam->SetupForCornerKick(true);
+    OwnerTeam->OtherTeam->SetupForCornerKick(false);
+    Goal1->BallInGoal = false;
+    Goal2->BallInGoal = false;
+}
+
+void GameControl::SetupPlayersRunInside() {
+    if (GameState != GameStates::ShowField) return;
+    Team1->SetupRunInside();
+    Team2->SetupRunInside();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pause, slow motion, effects
+
+void GameControl::PauseGame() {
+    SetScreen(m_MatchUI, false);
+    Pause = true;
+    TimeControl::Delta = FreezeDelta;
+    Time::timeScale = 0;
+    SetScreen(m_PauseMenuUI, true);
+}
+
+void GameControl::ResumeGame() {
+    SetScreen(m_MatchUI, true);
+    Pause = false;
+    Time::timeScale = 1;
+}
+
+void GameControl::StartSlowMo(float time) {
+    SlowMoActive = true;
+    if (time > SlowMoTime) SlowMoTime = time;
+    Time::timeScale = SlowMoScale;
+}
+
+void GameControl::CreateGoalParticle() {
+    engine::Template effect = engine::Template::Named(m_Contents->BallGoalParticle);
+    if (!effect) return;
+    if (engine::GameObject* copy = effect.Instantiate(BallPosition(), engine::Quaternion::identity()))
+        engine::World::Destroy(copy, GoalParticleLifetime);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Helpers
+
+void GameControl::Whistle() {
+    Refery::MainRefery->StartState(PlayerStates::Celebrate);
+    SoundGallery::PlaySound("Vesel1");
+}
+
+void GameControl::SetScreen(engine::GameObject* screen, bool shown) {
+    if (screen) screen->SetActive(shown);
+}
+
+void GameControl::SetCameraDistanceFactor(float factor) { CameraControl::MainCameraControl->CameraDistanceFactor = factor; }
+
+void GameControl::SetCameraFollowBall() { CameraControl::MainCameraControl->CameraState = CameraStates::FollowBall; }
+
+void GameControl::StartFadeIn(float speed) {
+    if (FadeSystem::CurrentFadeSystem) FadeSystem::CurrentFadeSystem->StartFadeIn(speed);
+}
+
+TeamControl* GameControl::TeamOf(const Player* player) const { return player->PlayerTeam; }
+
+Vector3 GameControl::BallPosition() const { return Ball::MainBall->transform()->position(); }
+
+void GameControl::OnDestroy() {
+    if (GeneralGameControl == this) GeneralGameControl = nullptr;
+}
+
+}  // namespace Varnel::Dorvalo::Gameplay

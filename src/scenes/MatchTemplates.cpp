@@ -1,0 +1,202 @@
+// Match templates: the physics and game components of each object. Meshes and textures are
+// added by the renderer's dressing of the same objects.
+#include "scenes/MatchTemplates.h"
+
+#include "data/Content.h"
+#include "data/DataStorage.h"
+#include "gameplay/AIPlayerControl.h"
+#include "gameplay/Ball.h"
+#include "gameplay/LandPoint.h"
+#include "gameplay/Player.h"
+#include "gameplay/Refery.h"
+#include "gameplay/TeamControl.h"
+#include "platform/render/TextMesh.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Template.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/TrailRenderer.h"
+
+namespace Varnel::Dorvalo {
+namespace {
+using engine::GameObject;
+using engine::Vector3;
+using ScriptableObjects::Content;
+using ScriptableObjects::DataStorage;
+
+// Bounces well off the grass, loses speed slowly in the air, and may spin as hard as kicks ask.
+constexpr float BallBounciness = 0.55f;
+constexpr float BallFriction = 0.5f;
+constexpr float BallDrag = 0.2f;
+constexpr float BallAngularDrag = 0.5f;
+constexpr float BallMaxSpin = 200.0f;  // radians per second; kicks give up to 186
+
+constexpr float FootballerHeight = 2.0f;
+constexpr float RefereeRadius = 0.4f;
+constexpr float RefereeHeight = 1.8f;
+const ScriptableObjects::ColorRGBA RefereeShirt{0.1f, 0.1f, 0.1f, 1};
+
+GameObject* Child(GameObject* parent, const char* name) {
+    GameObject* child = GameObject::Create(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+engine::TrailRenderer* AddShotTrail(GameObject* ball) {
+    auto* trail = Child(ball, "Trail")->AddComponent<engine::TrailRenderer>();
+    trail->time = 0.35f;
+    trail->startWidth = 2 * MatchTemplates::BallRadius;
+    trail->endWidth = 0;
+    trail->SetEnabled(false);
+    return trail;
+}
+
+GameObject* AddPowerEffect(GameObject* ball) {
+    GameObject* power = Child(ball, "PowerParticle");
+    auto* flame = power->AddComponent<engine::ParticleSystem>();
+    flame->startLifetime = {0.2f, 0.4f};
+    flame->startSpeed = {0.5f, 1.5f};
+    flame->startSize = {0.3f, 0.6f};
+    flame->startColor = {1, 0.55f, 0.1f, 1};
+    flame->shape = engine::ParticleSystem::Shape::Sphere;
+    flame->radius = MatchTemplates::BallRadius;
+    flame->rateOverTime = 60;
+    return power;
+}
+
+// Named after the catalogue's template, so the dressing can find the ball's design.
+GameObject* BuildBall(const std::string& name) {
+    GameObject* ball = GameObject::Create(name);
+    auto* collider = ball->AddComponent<engine::SphereCollider>();
+    collider->SetRadius(MatchTemplates::BallRadius);
+    collider->SetBounciness(BallBounciness);
+    collider->SetFriction(BallFriction);
+    auto* body = ball->AddComponent<engine::Rigidbody>();
+    body->SetMass(MatchTemplates::BallMass);
+    body->SetDrag(BallDrag);
+    body->SetAngularDrag(BallAngularDrag);
+    body->SetMaxAngularVelocity(BallMaxSpin);
+    Child(ball, "Shadow");
+    AddShotTrail(ball);
+    auto* component = ball->AddComponent<Gameplay::Ball>();
+    component->m_Contents = &Content::Main();
+    component->m_DataStorage = &DataStorage::Main();
+    component->m_PowerParticle = AddPowerEffect(ball);
+    return ball;
+}
+
+GameObject* BuildLandPoint() {
+    GameObject* marker = GameObject::Create("LandPoint");
+    marker->AddComponent<Gameplay::LandPoint>();
+    return marker;
+}
+
+GameObject* BuildTeam() {
+    GameObject* team = GameObject::Create("Team");
+    auto* control = team->AddComponent<Gameplay::TeamControl>();
+    control->m_Contents = &Content::Main();
+    control->m_DataStorage = &DataStorage::Main();
+    return team;
+}
+
+GameObject* BuildReferee() {
+    GameObject* referee = GameObject::Create("Refery");
+    auto* mover = referee->AddComponent<engine::CharacterController>();
+    mover->SetRadius(RefereeRadius);
+    mover->SetHeight(RefereeHeight);
+    mover->SetCenter({0, RefereeHeight / 2, 0});
+    auto* component = referee->AddComponent<Gameplay::Refery>();
+    component->AnimController = referee->AddComponent<engine::Animator>();
+    component->Anim = referee->AddComponent<engine::Animation>();
+    component->ClothColors = {RefereeShirt};
+    component->PlayerShadow = Child(referee, "Shadow")->transform();
+    return referee;
+}
+
+// The footballer's body: an upright mover tagged "Player" (the ball records who touched it),
+// the bones the game reads and the marker and effect nodes; the figure's meshes come from the
+// dressing. The ball sits on the grass half a metre in front of the feet.
+GameObject* BuildFootballer() {
+    GameObject* body = GameObject::Create("Footballer");
+    body->tag = std::string(Gameplay::Tags::Player);
+    body->AddComponent<engine::CharacterController>()->SetCenter({0, FootballerHeight / 2, 0});
+    auto* player = body->AddComponent<Gameplay::Player>();
+    player->m_Animator = body->AddComponent<engine::Animator>();
+    player->Anim = body->AddComponent<engine::Animation>();
+    player->m_Contents = &Content::Main();
+    player->m_DataStorage = &DataStorage::Main();
+    player->BaseBody = Child(body, "BaseBody")->transform();
+    player->BodyMeshObject = Child(player->BaseBody->gameObject(), "BodyMesh");
+    player->Spine = Child(player->BaseBody->gameObject(), "Spine")->transform();
+    player->Spine->localPosition = {0, 1.1f, 0};
+    player->HeadBone = Child(player->Spine->gameObject(), "Head")->transform();
+    player->HeadBone->localPosition = {0, 0.55f, 0};
+    player->HairPosition = Child(player->HeadBone->gameObject(), "HairPosition")->transform();
+    player->RHandPosition = Child(body, "RHand")->transform();
+    player->RHandPosition->localPosition = {0.3f, 1.0f, 0.2f};
+    player->LeftFeet = Child(body, "LeftFoot")->transform();
+    player->RightFeet = Child(body, "RightFoot")->transform();
+    player->BallBone = Child(body, "BallBone")->transform();
+    player->BallBone->localPosition = {0, MatchTemplates::BallRadius, 0.5f};
+    player->PlayerShadow = Child(body, "Shadow");
+    player->Gloves = {Child(body, "GloveLeft"), Child(body, "GloveRight")};
+    player->PlayerNumberText = Child(player->Spine->gameObject(), "Number")->AddComponent<engine::TextMesh>();
+    return body;
+}
+
+GameObject* BuildBrain() {
+    GameObject* brain = GameObject::Create("AIController");
+    brain->AddComponent<Gameplay::AIPlayerControl>();
+    return brain;
+}
+
+// Nodes the dressing turns into rings, arrows and dust; the game only shows and hides them.
+engine::Template::Factory Marker(const char* name) {
+    return [=] { return GameObject::Create(name); };
+}
+
+// A short burst of sparks where the ball was kicked, hit the frame or went in.
+engine::Template::Factory Burst(const char* name, engine::Color color, float speed, int count) {
+    return [=] {
+        GameObject* effect = GameObject::Create(name);
+        auto* sparks = effect->AddComponent<engine::ParticleSystem>();
+        sparks->looping = false;
+        sparks->duration = 0.1f;
+        sparks->rateOverTime = float(count) / sparks->duration;
+        sparks->startLifetime = {0.4f, 0.9f};
+        sparks->startSpeed = {0.5f * speed, speed};
+        sparks->startSize = {0.15f, 0.35f};
+        sparks->startColor = color;
+        sparks->gravityModifier = 0.5f;
+        sparks->shape = engine::ParticleSystem::Shape::Sphere;
+        sparks->radius = MatchTemplates::BallRadius;
+        return effect;
+    };
+}
+}  // namespace
+
+void MatchTemplates::Register() {
+    const Content& content = Content::Main();
+    for (const ScriptableObjects::Ball& ball : content.m_Balls)
+        engine::Template::Register(ball.ObjPrefab, [name = ball.ObjPrefab] { return BuildBall(name); });
+    engine::Template::Register(LandPoint, BuildLandPoint);
+    engine::Template::Register(Team, BuildTeam);
+    engine::Template::Register(Referee, BuildReferee);
+    engine::Template::Register(Footballer, BuildFootballer);
+    engine::Template::Register(content.m_AIControllerPrefab, BuildBrain);
+    engine::Template::Register(content.PlayerIndPrefab, Marker("PlayerIndicator"));
+    engine::Template::Register(content.PlayerTargetIndPrefab, Marker("TargetPlayerIndicator"));
+    engine::Template::Register(content.PlayerIndArrowPrefab, Marker("PlayerIndicatorArrow"));
+    engine::Template::Register(content.DustParticlePrefab1, Burst("DustParticle", {0.55f, 0.45f, 0.3f, 0.7f}, 1.5f, 10));
+    engine::Template::Register(content.SlideDustParticlePrefab1,
+                               Burst("SlideDustParticle", {0.55f, 0.45f, 0.3f, 0.7f}, 2, 20));
+    engine::Template::Register(content.BallKickParticle, Burst("BallKickParticle", {1, 1, 1, 1}, 4, 12));
+    engine::Template::Register(content.BallGoalParticle, Burst("BallGoalParticle", {1, 0.85f, 0.2f, 1}, 8, 60));
+    engine::Template::Register(content.BallPoleParticle, Burst("BallPoleParticle", {0.9f, 0.9f, 1, 1}, 5, 20));
+}
+
+}  // namespace Varnel::Dorvalo
