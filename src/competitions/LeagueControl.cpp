@@ -3,6 +3,7 @@
 #include "competitions/LeagueControl.h"
 
 #include <cassert>
+#include <string>
 
 #include "data/Content.h"
 #include "data/DataStorage.h"
@@ -169,10 +170,9 @@ void LeagueControl::ForEachStoredValue(const StoredValues::Visitor& visit) {
     visit("OrvantaLeague_Level", OrvantaLeague_Level);
     visit("OrvantaLeague_PlayerTeamID", OrvantaLeague_PlayerTeamID);
     visit("OrvantaLeague_PlayerTeamScore", OrvantaLeague_PlayerTeamScore);
-    StoredValues::Array(visit, "OrvantaLeague_Teams1-", OrvantaLeague_Teams1);
-    StoredValues::Array(visit, "OrvantaLeague_Teams2-", OrvantaLeague_Teams2);
-    StoredValues::Array(visit, "OrvantaLeague_Teams3-", OrvantaLeague_Teams3);
-    StoredValues::Array(visit, "OrvantaLeague_Teams4-", OrvantaLeague_Teams4);
+    const auto rounds = OrvantaRounds();
+    for (size_t round = 0; round < rounds.size(); ++round)
+        StoredValues::Array(visit, "OrvantaLeague_Teams" + std::to_string(round + 1) + "-", rounds[round]);
     StoredValues::Array(visit, "OrvantaLeague_Scores-", OrvantaLeague_Scores);
 }
 
