@@ -24,7 +24,9 @@ TEST_F(TextLayoutTest, LatinRunsLeftToRightInLogicalOrder) {
     for (size_t i = 0; i < quads.size(); ++i) {
         EXPECT_EQ(quads[i].cluster, i);
         EXPECT_EQ(quads[i].face, FontFace::Latin);
-        if (i > 0) EXPECT_GT(quads[i].x0, quads[i - 1].x0);
+        if (i > 0) {
+            EXPECT_GT(quads[i].x0, quads[i - 1].x0);
+        }
     }
     EXPECT_EQ(layout.Metrics().lineCount, 1);
     EXPECT_GT(layout.Metrics().width, quads.back().x1 - 2);
@@ -130,7 +132,9 @@ TEST_F(TextLayoutTest, WrapsAtSpacesWithinTheWidth) {
         for (uint32_t q = line.firstQuad; q < line.firstQuad + line.quadCount; ++q) {
             const uint32_t cluster = layout.Quads()[q].cluster;
             drawn.insert(cluster);
-            if (q > line.firstQuad) EXPECT_GT(cluster, layout.Quads()[q - 1].cluster);
+            if (q > line.firstQuad) {
+                EXPECT_GT(cluster, layout.Quads()[q - 1].cluster);
+            }
         }
         // A line never starts or ends inside a word.
         const GlyphQuad& first = layout.Quads()[line.firstQuad];
@@ -139,7 +143,9 @@ TEST_F(TextLayoutTest, WrapsAtSpacesWithinTheWidth) {
         EXPECT_TRUE(last.cluster + 1 == sentence.size() || sentence[last.cluster + 1] == ' ');
     }
     for (uint32_t i = 0; i < sentence.size(); ++i) {
-        if (sentence[i] != ' ') EXPECT_TRUE(drawn.count(i)) << "lost character " << i;
+        if (sentence[i] != ' ') {
+            EXPECT_TRUE(drawn.count(i)) << "lost character " << i;
+        }
     }
     EXPECT_FLOAT_EQ(layout.Metrics().height, layout.Metrics().lineHeight * layout.Lines().size());
 }
