@@ -32,16 +32,6 @@ Material MakeMaterial(ShaderKind kind, const char* name, std::shared_ptr<Texture
 
 }  // namespace
 
-const std::shared_ptr<Texture2D>& BuiltinAssets::WhiteTexture() {
-    static const std::shared_ptr<Texture2D> tex = [] {
-        auto t = std::make_shared<Texture2D>(1, 1, Color::white());
-        t->name = "White";
-        t->filterMode = FilterMode::Point;
-        return t;
-    }();
-    return tex;
-}
-
 const std::shared_ptr<Texture2D>& BuiltinAssets::SoftDiscTexture() {
     static const std::shared_ptr<Texture2D> tex = RadialTexture(64, Color::white(), 1.0f, "SoftDisc");
     return tex;

@@ -1,5 +1,5 @@
-// Textures and materials the engine makes for itself: a white texel, the soft particle disc, a
-// blob-shadow gradient, and the defaults used by renderers that were given no material.
+// Textures and materials the engine makes for itself: the soft particle disc, a blob-shadow
+// gradient, and the defaults used by renderers that were given no material.
 #pragma once
 #include <memory>
 
@@ -10,7 +10,6 @@ namespace engine {
 
 class BuiltinAssets {
 public:
-    static const std::shared_ptr<Texture2D>& WhiteTexture();
     // White with alpha falling smoothly from 1 at the centre to 0 at the rim.
     static const std::shared_ptr<Texture2D>& SoftDiscTexture();
     // Black with alpha falling from `centreAlpha` at the centre to 0 at the rim: blob shadows.

@@ -33,6 +33,7 @@ bool Graphics::isHeadless() { return backend().isHeadless(); }
 void Graphics::RenderFrame() { backend().RenderFrame(gStats); }
 bool Graphics::WriteScreenshot(const std::string& path) { return backend().WriteScreenshot(path); }
 const RenderStats& Graphics::stats() { return gStats; }
+void Graphics::WaitForGpu() { backend().WaitForGpu(); }
 std::string Graphics::Describe() { return backend().Describe(); }
 
 }  // namespace engine

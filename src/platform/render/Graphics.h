@@ -24,6 +24,9 @@ public:
     // Writes the back buffer as a PNG. False with a log line when headless or the file fails.
     static bool WriteScreenshot(const std::string& path);
     static const RenderStats& stats();
+    // Blocks until the GPU has finished the frame (timing: with the offscreen driver swapping
+    // is a no-op and work would otherwise queue up).
+    static void WaitForGpu();
     // A one-line description of the active backend ("OpenGL 4.5 (Core Profile) Mesa ..., llvmpipe").
     static std::string Describe();
 

@@ -28,7 +28,7 @@ public:
     std::string name;
     ShaderKind kind = ShaderKind::Lit;
     Color color = Color::white();
-    std::shared_ptr<Texture2D> mainTexture;  // none = white
+    std::shared_ptr<Texture2D> mainTexture;  // none: colour only
     Vector2 mainTextureOffset;
     Vector2 mainTextureScale = Vector2::one();
     bool doubleSided = false;  // nets, flags, cards seen from both sides

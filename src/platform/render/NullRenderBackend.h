@@ -9,6 +9,7 @@ public:
     bool isHeadless() const override { return true; }
     void RenderFrame(RenderStats& stats) override { stats = RenderStats{}; }
     bool WriteScreenshot(const std::string& path) override;
+    void WaitForGpu() override {}
     std::string Describe() const override { return "headless (nothing drawn)"; }
 };
 

@@ -2,6 +2,7 @@
 #include "platform/render/PngWriter.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC  // private to this file: no clash with another copy
 #include <stb/stb_image_write.h>
 
 namespace engine {

@@ -12,6 +12,7 @@ public:
     virtual bool isHeadless() const = 0;
     virtual void RenderFrame(RenderStats& stats) = 0;
     virtual bool WriteScreenshot(const std::string& path) = 0;
+    virtual void WaitForGpu() = 0;
     virtual std::string Describe() const = 0;
 };
 

@@ -1,13 +1,4 @@
-// SDL input into engine::Input.
-//
-// Game controller mapping (SDL's standard layout; any pad SDL knows, plugged in at any time):
-//   left stick, d-pad   -> arrow keys (move)
-//   A                   -> Z (pass / switch footballer)
-//   B                   -> X (shot / tackle)
-//   X or RB             -> C (sprint)
-//   Y                   -> S (cross)
-//   LB or RT            -> D (power shot)
-//   Start               -> Escape (pause)
+// SDL input into engine::Input. Controllers map onto keys as GamepadMapping.h lists.
 // Keyboard extras: the main-row '=' / '+' and '-' also act as keypad plus and minus (laptops).
 #include "platform/window/SdlInputBackend.h"
 
@@ -17,36 +8,10 @@
 
 #include "platform/core/Debug.h"
 #include "platform/input/Input.h"
+#include "platform/window/GamepadMapping.h"
 
 namespace engine {
 namespace {
-
-constexpr Sint16 kStickDeadZone = 11500;    // about 35 % of full tilt
-constexpr Sint16 kTriggerThreshold = 16000;  // about half pressed
-
-struct ButtonKey {
-    SDL_GameControllerButton button;
-    KeyCode key;
-};
-constexpr ButtonKey kButtonKeys[] = {
-    {SDL_CONTROLLER_BUTTON_A, KeyCode::Z},
-    {SDL_CONTROLLER_BUTTON_B, KeyCode::X},
-    {SDL_CONTROLLER_BUTTON_X, KeyCode::C},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyCode::C},
-    {SDL_CONTROLLER_BUTTON_Y, KeyCode::S},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyCode::D},
-    {SDL_CONTROLLER_BUTTON_START, KeyCode::Escape},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::UpArrow},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::DownArrow},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::LeftArrow},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::RightArrow},
-};
-
-Vector2 ToPixels(float windowX, float windowY, const SdlInputBackend::Metrics& m) {
-    const float sx = float(m.drawableWidth) / float(std::max(m.windowWidth, 1));
-    const float sy = float(m.drawableHeight) / float(std::max(m.windowHeight, 1));
-    return {windowX * sx, (float(m.windowHeight) - 1.0f - windowY) * sy};
-}
 
 int MouseButtonIndex(Uint8 sdlButton) {
     switch (sdlButton) {
@@ -60,6 +25,22 @@ int MouseButtonIndex(Uint8 sdlButton) {
 }  // namespace
 
 SdlInputBackend::~SdlInputBackend() { CloseControllers(); }
+
+Vector2 SdlInputBackend::WindowToPixels(float windowX, float windowY, const Metrics& m) {
+    const float sx = float(m.drawableWidth) / float(std::max(m.windowWidth, 1));
+    const float sy = float(m.drawableHeight) / float(std::max(m.windowHeight, 1));
+    return {windowX * sx, (float(m.windowHeight) - 1.0f - windowY) * sy};
+}
+
+Vector2 SdlInputBackend::FingerToPixels(float x, float y, const Metrics& m) {
+    return {x * float(m.drawableWidth), (1.0f - y) * float(m.drawableHeight)};
+}
+
+void SdlInputBackend::OnKey(int sdlKeycode, bool down, bool repeat) {
+    if (repeat) return;
+    const KeyCode key = KeyFromSdl(sdlKeycode);
+    if (key != KeyCode::None) keyboard_[size_t(key)] = down;
+}
 
 KeyCode SdlInputBackend::KeyFromSdl(int k) {
     if (k >= SDLK_a && k <= SDLK_z) return KeyCode(int(KeyCode::A) + (k - SDLK_a));
@@ -94,26 +75,19 @@ KeyCode SdlInputBackend::KeyFromSdl(int k) {
 void SdlInputBackend::HandleEvent(const SDL_Event& e, const Metrics& m) {
     switch (e.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            if (e.key.repeat) break;
-            const KeyCode key = KeyFromSdl(e.key.keysym.sym);
-            if (key != KeyCode::None) keyboard_[size_t(key)] = e.type == SDL_KEYDOWN;
-            break;
-        }
-        case SDL_MOUSEMOTION: Input::SetMousePosition(ToPixels(float(e.motion.x), float(e.motion.y), m)); break;
+        case SDL_KEYUP: OnKey(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0); break;
+        case SDL_MOUSEMOTION: Input::SetMousePosition(WindowToPixels(float(e.motion.x), float(e.motion.y), m)); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            Input::SetMousePosition(ToPixels(float(e.button.x), float(e.button.y), m));
+            Input::SetMousePosition(WindowToPixels(float(e.button.x), float(e.button.y), m));
             Input::SetMouseButton(MouseButtonIndex(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            // Finger coordinates are 0..1 across the window, y down.
-            const Vector2 p(e.tfinger.x * float(m.drawableWidth), (1.0f - e.tfinger.y) * float(m.drawableHeight));
-            Input::SetTouch(int(e.tfinger.fingerId & 0x7fffffff), p, e.type != SDL_FINGERUP);
+        case SDL_FINGERUP:
+            Input::SetTouch(int(e.tfinger.fingerId & 0x7fffffff), FingerToPixels(e.tfinger.x, e.tfinger.y, m),
+                            e.type != SDL_FINGERUP);
             break;
-        }
         case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED: CloseController(e.cdevice.which); break;
         default: break;
@@ -152,24 +126,31 @@ void SdlInputBackend::CloseControllers() {
     controllers_.clear();
 }
 
-void SdlInputBackend::PollControllers(std::array<bool, size_t(KeyCode::Count)>& held) const {
-    for (SDL_GameController* pad : controllers_) {
-        for (const ButtonKey& bk : kButtonKeys)
-            if (SDL_GameControllerGetButton(pad, bk.button)) held[size_t(bk.key)] = true;
-        const Sint16 x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
-        const Sint16 y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);  // down is positive
-        if (x < -kStickDeadZone) held[size_t(KeyCode::LeftArrow)] = true;
-        if (x > kStickDeadZone) held[size_t(KeyCode::RightArrow)] = true;
-        if (y < -kStickDeadZone) held[size_t(KeyCode::UpArrow)] = true;
-        if (y > kStickDeadZone) held[size_t(KeyCode::DownArrow)] = true;
-        if (SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerThreshold)
-            held[size_t(KeyCode::D)] = true;
-    }
+namespace {
+GamepadState ReadPad(SDL_GameController* pad) {
+    auto button = [pad](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(pad, b) != 0; };
+    GamepadState s;
+    s.a = button(SDL_CONTROLLER_BUTTON_A);
+    s.b = button(SDL_CONTROLLER_BUTTON_B);
+    s.x = button(SDL_CONTROLLER_BUTTON_X);
+    s.y = button(SDL_CONTROLLER_BUTTON_Y);
+    s.leftShoulder = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    s.rightShoulder = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    s.start = button(SDL_CONTROLLER_BUTTON_START);
+    s.dpadUp = button(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    s.dpadDown = button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    s.dpadLeft = button(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    s.dpadRight = button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    s.leftX = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
+    s.leftY = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
+    s.rightTrigger = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+    return s;
 }
+}  // namespace
 
 void SdlInputBackend::Publish() {
     std::array<bool, size_t(KeyCode::Count)> held = keyboard_;
-    PollControllers(held);
+    for (SDL_GameController* pad : controllers_) GamepadMapping::AddHeldKeys(ReadPad(pad), held);
     // Only changes are written, so presses injected by scripts between pumps survive.
     for (size_t k = 1; k < held.size(); ++k)
         if (held[k] != published_[k]) {

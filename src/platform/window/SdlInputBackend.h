@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/input/KeyCode.h"
+#include "platform/math/Vector2.h"
 
 union SDL_Event;
 struct _SDL_GameController;
@@ -24,6 +25,11 @@ public:
     SdlInputBackend& operator=(const SdlInputBackend&) = delete;
 
     void HandleEvent(const SDL_Event& event, const Metrics& metrics);
+    // The pieces HandleEvent dispatches to (keycodes are SDL's: letters are their ASCII codes).
+    void OnKey(int sdlKeycode, bool down, bool repeat);
+    static Vector2 WindowToPixels(float windowX, float windowY, const Metrics& metrics);
+    // Finger coordinates are 0..1 across the window with y down.
+    static Vector2 FingerToPixels(float x, float y, const Metrics& metrics);
     // After the event queue is drained: read the controllers and publish changed keys.
     void Publish();
     // Focus lost: every key and button is let go, so nothing sticks down.
@@ -36,7 +42,6 @@ public:
 private:
     void OpenController(int deviceIndex);
     void CloseController(int instanceId);
-    void PollControllers(std::array<bool, std::size_t(KeyCode::Count)>& held) const;
 
     std::array<bool, std::size_t(KeyCode::Count)> keyboard_{};  // held on the keyboard
     std::array<bool, std::size_t(KeyCode::Count)> published_{};  // last value written to Input

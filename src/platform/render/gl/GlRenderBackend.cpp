@@ -10,9 +10,9 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/render/BuiltinAssets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/NormalMatrix.h"
 #include "platform/render/PngWriter.h"
@@ -83,7 +83,8 @@ bool GlRenderBackend::BuildPrograms(std::string& error) {
     if (!skyProgram_.Build(GlShaderSources::kSkyVertex, GlShaderSources::kSkyFragment, error)) return false;
     const GlProgram& m = meshProgram_;
     mu_ = {m.Uniform("uModel"),        m.Uniform("uNormalMatrix"), m.Uniform("uViewProjection"),
-           m.Uniform("uTexST"),        m.Uniform("uMainTex"),      m.Uniform("uColor"),
+           m.Uniform("uTexST"),        m.Uniform("uMainTex"),      m.Uniform("uTextured"),
+           m.Uniform("uColor"),
            m.Uniform("uLit"),          m.Uniform("uCutout"),       m.Uniform("uAdditive"),
            m.Uniform("uSunDirection"), m.Uniform("uSunColor"),     m.Uniform("uAmbient"),
            m.Uniform("uCameraPosition"), m.Uniform("uFogMode"),    m.Uniform("uFogColor"),
@@ -211,7 +212,8 @@ void GlRenderBackend::DrawSky(const RenderView& view, RenderStats& stats) {
 }
 
 void GlRenderBackend::ApplyMaterial(const Material& m) {
-    resources_.BindTexture(m.mainTexture ? *m.mainTexture : *BuiltinAssets::WhiteTexture());
+    if (m.mainTexture) resources_.BindTexture(*m.mainTexture);
+    glUniform1i(mu_.textured, m.mainTexture ? 1 : 0);
     glUniform4f(mu_.color, m.color.r, m.color.g, m.color.b, m.color.a);
     glUniform4f(mu_.texST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y);
     glUniform1i(mu_.lit, m.kind == ShaderKind::Lit ? 1 : 0);
@@ -251,6 +253,8 @@ void GlRenderBackend::DrawItems(const std::vector<DrawItem>& items, RenderStats&
         stats.triangles += int(range.indexCount / 3);
     }
 }
+
+void GlRenderBackend::WaitForGpu() { glFinish(); }
 
 bool GlRenderBackend::WriteScreenshot(const std::string& path) {
     if (width_ == 0) {

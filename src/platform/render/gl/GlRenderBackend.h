@@ -28,6 +28,7 @@ public:
     bool isHeadless() const override { return false; }
     void RenderFrame(RenderStats& stats) override;
     bool WriteScreenshot(const std::string& path) override;
+    void WaitForGpu() override;
     std::string Describe() const override { return description_; }
 
 private:
@@ -41,7 +42,7 @@ private:
     void ApplyMaterial(const Material& m);
 
     struct MeshUniforms {
-        int model, normalMatrix, viewProjection, texST, mainTex, color, lit, cutout, additive;
+        int model, normalMatrix, viewProjection, texST, mainTex, textured, color, lit, cutout, additive;
         int sunDirection, sunColor, ambient, cameraPosition, fogMode, fogColor, fogParams;
     };
     struct SkyUniforms {

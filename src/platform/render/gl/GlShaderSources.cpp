@@ -12,34 +12,41 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
-uniform vec4 uTexST;  // scale xy, offset zw
+uniform vec4 uTexST;         // scale xy, offset zw
+uniform vec3 uSunDirection;  // toward the sun
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
 out vec3 vWorldPosition;
-out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
+out vec3 vLightFront;
+out vec3 vLightBack;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
     vUV = aUV * uTexST.xy + uTexST.zw;
     vColor = aColor;
+    // Lighting per vertex: the art is low-poly and the sun directional, and the software
+    // rasteriser pays for every per-pixel instruction. Both sides, for two-sided surfaces.
+    float d = dot(normalize(uNormalMatrix * aNormal), uSunDirection);
+    vLightFront = uAmbient + uSunColor * max(d, 0.0);
+    vLightBack = uAmbient + uSunColor * max(-d, 0.0);
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const GlShaderSources::kMeshFragment = R"(#version 330 core
 in vec3 vWorldPosition;
-in vec3 vNormal;
 in vec2 vUV;
 in vec4 vColor;
+in vec3 vLightFront;
+in vec3 vLightBack;
 uniform sampler2D uMainTex;
+uniform int uTextured;
 uniform vec4 uColor;
 uniform int uLit;
 uniform int uCutout;
 uniform int uAdditive;
-uniform vec3 uSunDirection;  // toward the sun
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform int uFogMode;        // 0 none, 1 linear, 2 exponential, 3 exponential squared
 uniform vec3 uFogColor;
@@ -52,15 +59,15 @@ float Visibility(float d) {
     return 1.0;
 }
 void main() {
-    vec4 c = texture(uMainTex, vUV) * uColor * vColor;
+    vec4 c = uColor * vColor;
+    if (uTextured == 1) c *= texture(uMainTex, vUV);
     if (uCutout == 1 && c.a < 0.5) discard;
-    if (uLit == 1) {
-        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-        c.rgb *= uAmbient + uSunColor * max(dot(n, uSunDirection), 0.0);
+    if (uLit == 1) c.rgb *= gl_FrontFacing ? vLightFront : vLightBack;
+    if (uFogMode != 0) {
+        float v = Visibility(length(vWorldPosition - uCameraPosition));
+        // Fog hides a glow by dimming it; it hides a surface by replacing it with the fog colour.
+        c.rgb = uAdditive == 1 ? c.rgb * v : mix(uFogColor, c.rgb, v);
     }
-    float v = Visibility(length(vWorldPosition - uCameraPosition));
-    // Fog hides a glow by dimming it; it hides a surface by replacing it with the fog colour.
-    c.rgb = uAdditive == 1 ? c.rgb * v : mix(uFogColor, c.rgb, v);
     fragColor = c;
 }
 )";

@@ -1,0 +1,124 @@
+// Frame cost of the forward renderer on a real context: ~300 boxes on a pitch at 1280x720,
+// per-object draws versus one merged mesh, with and without 4x MSAA. Counts allocations per frame.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshCombiner.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/window/Window.h"
+
+namespace {
+std::atomic<bool> gCounting{false};
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// Counts heap allocations while a measured frame runs; otherwise plain malloc.
+void* operator new(std::size_t size) {
+    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace engine;
+
+constexpr int kColumns = 20, kRows = 15;  // 300 boxes
+
+void BuildScene(bool merged) {
+    GameObject* cam = GameObject::Create("Camera");
+    cam->tag = "MainCamera";
+    cam->transform()->localPosition = {0, 25, -45};
+    cam->transform()->LookAt({0, 0, 0});
+    cam->AddComponent<Camera>()->fieldOfView = 40;
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles({50, 30, 0});
+    sun->AddComponent<Light>();
+    GameObject* ground = GameObject::Create("Ground");
+    ground->AddComponent<MeshFilter>(MeshFactory::Plane(120, 80, 8));
+    ground->AddComponent<MeshRenderer>(Material::Create(ShaderKind::Lit, Color(0.2f, 0.55f, 0.2f)));
+
+    auto box = MeshFactory::Box();
+    auto material = Material::Create(ShaderKind::Lit);
+    std::vector<MeshCombiner::Instance> pieces;
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        const Vector3 at(float(i % kColumns - kColumns / 2) * 4.0f, 1.0f, float(i / kColumns - kRows / 2) * 4.0f);
+        const Color tint(0.3f + 0.7f * float(i % 7) / 6.0f, 0.3f, 0.3f + 0.7f * float(i % 5) / 4.0f);
+        if (merged) {
+            pieces.push_back({box.get(), Matrix4x4::TRS(at, Quaternion::Euler(0, float(i * 17), 0), {1.5f, 2, 1.5f}), tint});
+            continue;
+        }
+        GameObject* o = GameObject::Create("Box");
+        o->transform()->localPosition = at;
+        o->transform()->localRotation = Quaternion::Euler(0, float(i * 17), 0);
+        o->transform()->localScale = {1.5f, 2, 1.5f};
+        o->AddComponent<MeshFilter>(box);
+        o->AddComponent<MeshRenderer>(material)->material()->color = tint;
+    }
+    if (merged) {
+        GameObject* crowd = GameObject::Create("Merged");
+        crowd->AddComponent<MeshFilter>(MeshCombiner::Combine(pieces));
+        crowd->AddComponent<MeshRenderer>(material);
+    }
+}
+
+// Args: MSAA samples, merged (0/1).
+void BM_RenderBoxes(benchmark::State& state) {
+    World::Reset();
+    Window window;
+    WindowOptions options;
+    options.title = "render bench";
+    options.vsync = false;
+    Debug::SetQuiet(true);
+    const bool opened = window.Open(options);
+    Debug::SetQuiet(false);
+    GraphicsOptions graphics;
+    graphics.msaaSamples = int(state.range(0));
+    if (!opened || !Graphics::InitializeOpenGL(graphics)) {
+        state.SkipWithError("no OpenGL 3.3 context (run under xvfb-run -a, or with no DISPLAY)");
+        return;
+    }
+    BuildScene(state.range(1) != 0);
+    for (int i = 0; i < 5; ++i) Graphics::RenderFrame();  // uploads and warm-up
+    Graphics::WaitForGpu();
+    long allocations = 0;
+    for (auto _ : state) {
+        gAllocations = 0;
+        gCounting = true;
+        Graphics::RenderFrame();
+        gCounting = false;
+        allocations += gAllocations;
+        Graphics::WaitForGpu();
+        window.Swap();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["drawCalls"] = Graphics::stats().drawCalls;
+    state.counters["triangles"] = Graphics::stats().triangles;
+    state.counters["cpuMs"] = Graphics::stats().cpuMs;
+    state.counters["allocsPerFrame"] = double(allocations) / double(std::max<int64_t>(state.iterations(), 1));
+    state.SetLabel(Graphics::Describe());
+    World::Reset();
+    window.Close();
+    Screen::Reset();
+}
+BENCHMARK(BM_RenderBoxes)
+    ->ArgsProduct({{4, 0}, {0, 1}})
+    ->ArgNames({"msaa", "merged"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+
+}  // namespace

@@ -1,0 +1,184 @@
+// The windowed renderer on a real OpenGL context (Xvfb, or SDL's offscreen driver with no
+// display): a known scene is drawn, written as a PNG, read back and checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/prefs/ScratchDir.h"
+#include "platform/render/BuiltinAssets.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Screen.h"
+#include "platform/window/Window.h"
+
+using namespace engine;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class Image {
+public:
+    bool Load(const std::string& path) {
+        unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 3);
+        if (!data) return false;
+        pixels.assign(data, data + size_t(width) * size_t(height) * 3);
+        stbi_image_free(data);
+        return true;
+    }
+    // Screen points count from the bottom left; PNG rows from the top.
+    Rgb At(Vector3 screen) const {
+        const int x = int(screen.x), y = height - 1 - int(screen.y);
+        const unsigned char* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 3];
+        return {p[0], p[1], p[2]};
+    }
+    int width = 0, height = 0, channels = 0;
+    std::vector<unsigned char> pixels;
+};
+
+class ScreenshotTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        World::Reset();
+        RenderSettings::Reset();
+        WindowOptions options;
+        options.title = "render test";
+        options.width = 320;
+        options.height = 180;
+        options.resizable = false;
+        Debug::SetQuiet(true);
+        const bool opened = window.Open(options);
+        Debug::SetQuiet(false);
+        if (!opened)
+            GTEST_SKIP() << "No OpenGL 3.3 core context here (" << window.lastError()
+                         << "); run under xvfb-run -a, or with no DISPLAY for SDL's offscreen driver";
+        GraphicsOptions graphics;
+        graphics.msaaSamples = GetParam();
+        ASSERT_TRUE(Graphics::InitializeOpenGL(graphics)) << "the context opened but the renderer did not start";
+    }
+    void TearDown() override {
+        World::Reset();
+        window.Close();
+        Screen::Reset();
+        RenderSettings::Reset();
+    }
+
+    GameObject* Add(const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, Vector3 at) {
+        GameObject* o = GameObject::Create(name);
+        o->transform()->localPosition = at;
+        o->AddComponent<MeshFilter>(std::move(mesh));
+        o->AddComponent<MeshRenderer>(std::move(material));
+        return o;
+    }
+
+    Window window;
+};
+
+TEST_P(ScreenshotTest, KnownSceneShowsWhereTheCameraSaysAndReadsBackUpright) {
+    // The broadcast convention: the camera on -Z looks toward +Z; the red box stands at +X.
+    GameObject* camObject = GameObject::Create("Camera");
+    camObject->tag = "MainCamera";
+    camObject->transform()->localPosition = {0, 3, -12};
+    camObject->transform()->LookAt({0, 1, 0});
+    Camera* cam = camObject->AddComponent<Camera>();
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles({50, 20, 0});
+    sun->AddComponent<Light>();
+
+    auto box = MeshFactory::Box({2, 2, 2});
+    Add("Ground", MeshFactory::Plane(60, 60), Material::Create(ShaderKind::Lit, Color(0.2f, 0.6f, 0.2f)), {0, 0, 0});
+    Add("Red", box, Material::Create(ShaderKind::Lit, Color(0.9f, 0.1f, 0.1f)), {4, 1, 0});
+    Add("Blue", box, Material::Create(ShaderKind::Lit, Color(0.1f, 0.1f, 0.9f)), {-4, 1, 0});
+    auto shadow = Material::Create(ShaderKind::Transparent);
+    shadow->mainTexture = BuiltinAssets::BlobShadowTexture(64, 0.8f);
+    shadow->depthOffset = 2;
+    Add("Shadow", MeshFactory::Plane(3, 3), shadow, {0, 0, -4});
+
+    Graphics::RenderFrame();
+    EXPECT_EQ(Graphics::stats().drawCalls, 5);  // four meshes and the sky
+    EXPECT_EQ(Graphics::stats().triangles, 2 + 12 + 12 + 2 + 1);
+
+    ScratchDir dir;
+    const std::string path = dir.File("scene.png");
+    ASSERT_TRUE(Graphics::WriteScreenshot(path));
+    Image image;
+    ASSERT_TRUE(image.Load(path));
+    ASSERT_EQ(image.width, 320);
+    ASSERT_EQ(image.height, 180);
+
+    const Rgb red = image.At(cam->WorldToScreenPoint({4, 1, -1}));  // the faces toward the camera
+    const Rgb blue = image.At(cam->WorldToScreenPoint({-4, 1, -1}));
+    const Rgb grass = image.At(cam->WorldToScreenPoint({3, 0, -5}));
+    const Rgb shade = image.At(cam->WorldToScreenPoint({0, 0, -4}));
+    const Rgb sky = image.At({160, 175, 0});
+    EXPECT_GT(cam->WorldToScreenPoint({4, 1, -1}).x, 160.0f);
+    EXPECT_GT(red.r, 2 * red.g);
+    EXPECT_GT(red.r, 2 * red.b);
+    EXPECT_GT(blue.b, 2 * blue.r);
+    EXPECT_GT(grass.g, grass.r + 40);
+    EXPECT_GT(grass.g, grass.b + 40);
+    EXPECT_LT(shade.g * 10, grass.g * 7);  // the blob darkens the grass, not hidden beneath it
+    EXPECT_GT(sky.b, sky.r);  // top row is sky: the image is not upside down
+    EXPECT_GT(sky.b, grass.b + 60);
+}
+
+TEST_P(ScreenshotTest, FogTurnsDistantGroundIntoTheFogColour) {
+    GameObject* camObject = GameObject::Create("Camera");
+    camObject->transform()->localPosition = {0, 2, 0};
+    camObject->transform()->LookAt({0, 0, 40});
+    Camera* cam = camObject->AddComponent<Camera>();
+    Add("Ground", MeshFactory::Plane(400, 400), Material::Create(ShaderKind::Unlit, Color(0.0f, 0.8f, 0.0f)), {});
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = FogMode::Linear;
+    RenderSettings::fogStartDistance = 10;
+    RenderSettings::fogEndDistance = 60;
+    RenderSettings::fogColor = Color(1, 0, 1);
+    Graphics::RenderFrame();
+    ScratchDir dir;
+    ASSERT_TRUE(Graphics::WriteScreenshot(dir.File("fog.png")));
+    Image image;
+    ASSERT_TRUE(image.Load(dir.File("fog.png")));
+    const Rgb near = image.At(cam->WorldToScreenPoint({0, 0, 5}));
+    const Rgb far = image.At(cam->WorldToScreenPoint({0, 0, 150}));
+    EXPECT_LT(near.r, 20);
+    EXPECT_GT(near.g, 190);
+    EXPECT_GT(far.r, 235);
+    EXPECT_LT(far.g, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Msaa, ScreenshotTest, ::testing::Values(0, 4),
+                         [](const auto& info) { return "Samples" + std::to_string(info.param); });
+
+TEST(WindowTest, NoOpenGlContextIsOneClearErrorAndTheRendererStaysHeadless) {
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    const std::string kept = previous ? previous : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);  // SDL's dummy driver has no OpenGL
+    Window window;
+    Debug::Capture log;
+    EXPECT_FALSE(window.Open(WindowOptions{}));
+    previous ? setenv("SDL_VIDEODRIVER", kept.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+    EXPECT_NE(window.lastError().find("OpenGL 3.3"), std::string::npos) << window.lastError();
+    EXPECT_NE(window.lastError().find("dummy"), std::string::npos) << window.lastError();
+    EXPECT_EQ(window.lastError().find('\n'), std::string::npos);
+    EXPECT_TRUE(log.Contains(window.lastError()));
+    EXPECT_FALSE(window.isOpen());
+    EXPECT_TRUE(Graphics::isHeadless());
+    EXPECT_FALSE(Graphics::WriteScreenshot("/nonexistent/never.png"));
+    EXPECT_TRUE(log.Contains("headless"));
+}
+
+}  // namespace
