@@ -65,8 +65,6 @@ public:
 private:
     friend class Collider;
     friend class bullet::ColliderBody;
-    void PushSettings();
-
     Collider* collider_ = nullptr;
     float mass_ = 1.0f;
     float drag_ = 0.0f;

@@ -1,0 +1,132 @@
+// The Bullet world and the order of a fixed step.
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/ColliderBody.h"
+#include "platform/physics/ContactRecorder.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/SubstepPolicy.h"
+
+namespace engine::bullet {
+namespace {
+
+// Touching materials use the average of their values, so a lively ball still bounces on grass.
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
+}
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getFriction() + b->getFriction()) * btScalar(0.5);
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::ForEntry() {
+    if (instance_ && instance_->bodies_.empty()) {
+        delete instance_;
+        instance_ = nullptr;
+    }
+    if (!instance_) {
+        instance_ = new PhysicsWorld();
+        ContactRecorder::Instance().ResetTouching();
+        Physics::Init();
+    }
+    return *instance_;
+}
+
+PhysicsWorld::PhysicsWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
+    gCalculateCombinedRestitutionCallback = &AverageRestitution;
+    gCalculateCombinedFrictionCallback = &AverageFriction;
+    world_->setGravity(ToBt(gravity_));
+    // Static objects are re-boxed by hand when they move; Bullet need not re-box them every substep.
+    world_->setForceUpdateAllAabbs(false);
+    // Push penetrations apart without adding real velocity: substeps are short, and Bullet's
+    // default would turn a few centimetres of overlap into metres per second of extra bounce.
+    world_->getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+    bodies_.reserve(64);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::SetGravity(Vector3 g) {
+    gravity_ = g;
+    if (!instance_) return;
+    instance_->world_->setGravity(ToBt(g));
+    for (ColliderBody* body : instance_->bodies_) body->ApplyMass();
+}
+
+void PhysicsWorld::Add(ColliderBody& body, int group, int mask) {
+    world_->addRigidBody(&body.body(), group, mask);
+    bodies_.push_back(&body);
+}
+
+void PhysicsWorld::Remove(ColliderBody& body) {
+    world_->removeRigidBody(&body.body());
+    std::erase(bodies_, &body);
+    ContactRecorder::Instance().ForgetBody(&body.body());
+}
+
+void PhysicsWorld::ForgetPair(ColliderBody& a, ColliderBody& b) {
+    btBroadphaseProxy* pa = a.body().getBroadphaseHandle();
+    btBroadphaseProxy* pb = b.body().getBroadphaseHandle();
+    if (!pa || !pb) return;
+    btOverlappingPairCache* cache = broadphase_->getOverlappingPairCache();
+    if (btBroadphasePair* pair = cache->findPair(pa, pb)) cache->cleanOverlappingPair(*pair, dispatcher_.get());
+}
+
+// Substeps are for the dynamic bodies; kinematic bodies nowhere near one need not take part.
+void PhysicsWorld::ParkFarKinematics(float dt) {
+    btVector3 reachLo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), reachHi = -reachLo;
+    for (const ColliderBody* body : bodies_) {
+        if (body->mode() != BodyMode::Dynamic) continue;
+        btVector3 lo, hi;
+        body->StepBounds(dt, lo, hi);
+        reachLo.setMin(lo);
+        reachHi.setMax(hi);
+    }
+    for (ColliderBody* body : bodies_) {
+        if (body->mode() != BodyMode::Kinematic && body->mode() != BodyMode::Mover) continue;
+        btVector3 lo, hi;
+        body->StepBounds(dt, lo, hi);
+        if (!TestAabbAgainstAabb2(lo, hi, reachLo, reachHi)) body->Park(dt);
+    }
+}
+
+// One fixed step:
+//   1. follow transforms that gameplay moved (teleports) and note where kinematic bodies go
+//   2. per substep: place kinematic bodies along their path, step Bullet once, clamp spin,
+//      record the contacts that began
+//   3. write dynamic poses back to their transforms
+void PhysicsWorld::Step(float dt) {
+    lastSubsteps_ = 0;
+    if (!(dt > 0.0f) || bodies_.empty()) return;
+    for (ColliderBody* body : bodies_) body->SyncFromTransform();
+    for (ColliderBody* body : bodies_) body->BeginStep();
+
+    const int substeps = SubstepsFor(bodies_, *broadphase_, dt);
+    const float substep = dt / float(substeps);
+    if (substeps > 1) ParkFarKinematics(dt);
+    ContactRecorder& contacts = ContactRecorder::Instance();
+    for (int i = 1; i <= substeps; ++i) {
+        const float fraction = i == substeps ? 1.0f : float(i) / float(substeps);
+        for (ColliderBody* body : bodies_) body->PrepareSubstep(fraction);
+        // One explicit Bullet step per call: no leftover time carried inside Bullet.
+        world_->stepSimulation(substep, 1, substep);
+        for (ColliderBody* body : bodies_) body->FinishSubstep();
+        contacts.RecordSubstep(*dispatcher_);
+    }
+    for (ColliderBody* body : bodies_) {
+        body->Unpark();
+        body->FinishStep();
+    }
+    lastSubsteps_ = substeps;
+}
+
+}  // namespace engine::bullet

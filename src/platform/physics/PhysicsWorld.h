@@ -1,0 +1,61 @@
+// The Bullet world and the fixed step: which bodies are in it, how a step is split into
+// substeps and in what order the bodies take part. Internal to the physics module.
+//
+// The world is built when the first body enters an empty scene and rebuilt the next time one
+// does, so every scene (and every test) starts from the same Bullet state: identical runs give
+// bitwise identical results.
+#pragma once
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/math/Vector3.h"
+
+namespace engine::bullet {
+
+class ColliderBody;
+
+class PhysicsWorld {
+public:
+    // The present world, or nullptr when no body has entered one.
+    static PhysicsWorld* Instance() { return instance_; }
+    // The world a body enters; a fresh one when none holds bodies.
+    static PhysicsWorld& ForEntry();
+
+    static Vector3 gravity() { return gravity_; }
+    static void SetGravity(Vector3 g);
+
+    btDiscreteDynamicsWorld& world() { return *world_; }
+    btCollisionDispatcher& dispatcher() { return *dispatcher_; }
+
+    void Add(ColliderBody& body, int group, int mask);
+    void Remove(ColliderBody& body);
+    // Drops Bullet's contact cache of a pair, whose points would otherwise linger while the pair
+    // is exempt from collision checks.
+    void ForgetPair(ColliderBody& a, ColliderBody& b);
+
+    void Step(float dt);
+    int lastSubstepCount() const { return lastSubsteps_; }
+
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+    ~PhysicsWorld();
+
+private:
+    PhysicsWorld();
+    void ParkFarKinematics(float dt);
+
+    static inline PhysicsWorld* instance_ = nullptr;  // deliberately outlives static destruction
+    static inline Vector3 gravity_{0.0f, -9.81f, 0.0f};
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::vector<ColliderBody*> bodies_;  // in the order they entered
+    int lastSubsteps_ = 0;
+};
+
+}  // namespace engine::bullet
