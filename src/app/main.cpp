@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "data/ContentCheck.h"
 #include "data/ContentLoader.h"
+#include "gameplay/MatchSimulation.h"
 #include "platform/core/Application.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/Debug.h"
@@ -41,7 +42,6 @@ struct Run {
         return Application::quitRequested() || (options.frames && framesRun >= *options.frames);
     }
     void Frame(float dt) {
-        script.Apply(Time::unscaledTime);
         FrameLoop::RunFrame(dt);
         ++framesRun;
     }
@@ -62,6 +62,25 @@ int RunHeadless(Run& run) {
         Debug::Log("Headless run without --frames or --script: runs until the game quits");
     while (!run.Done()) run.Frame(run.options.fixedDt);
     return Application::exitCode();
+}
+
+// One match to the final whistle; the report is the only thing on stdout.
+int RunSimulation(const App::Options& o) {
+    Gameplay::SimulationOptions sim;
+    sim.Team1 = o.team1.value_or(sim.Team1);
+    sim.Team2 = o.team2.value_or(sim.Team2);
+    sim.Stadium = o.stadium.value_or(sim.Stadium);
+    sim.Minutes = o.minutes.value_or(sim.Minutes);
+    sim.Seed = o.seed.value_or(sim.Seed);
+    sim.Autoplay = o.autoplay;
+    sim.FixedDt = o.fixedDt;
+    Gameplay::SimulationResult result = Gameplay::MatchSimulation::RunSimulatedMatch(sim);
+    if (!result.Ok()) {
+        std::fprintf(stderr, "dorvalo: %s\n", result.Error.c_str());
+        return 2;
+    }
+    std::printf("%s\n", result.Report.dump().c_str());
+    return 0;
 }
 
 int RunWindowed(Run& run) {
@@ -165,6 +184,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dorvalo: %s\n", error.c_str());
         return 2;
     }
-    FrameLoop::hooks().inputSnapshot = [] { Input::Snapshot(); };
+    // Scripted input lands just before the snapshot, so it is seen like real key presses.
+    FrameLoop::hooks().inputSnapshot = [&run] {
+        run.script.Apply(Time::unscaledTime);
+        Input::Snapshot();
+    };
+    if (o.simulate) return RunSimulation(o);
     return o.headless ? RunHeadless(run) : RunWindowed(run);
 }
