@@ -11,6 +11,7 @@
 #include "gameplay/Court.h"
 #include "gameplay/Goal.h"
 #include "gameplay/Joystick.h"
+#include "gameplay/MatchStats.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayerCreator.h"
 #include "gameplay/Refery.h"
@@ -243,6 +244,7 @@ void GameControl::DeclineExtraTime() {
 void GameControl::StartHalfTime() {
     MatchTime = MatchLimitTime * 0.5f;  // the second half is exactly as long as the first
     SecondHalf = true;
+    MatchStats::Record(MatchEvent::HalfTime);
     StartState(GameStates::MatchHalf);
     ReleaseBall();
     Whistle();
@@ -315,6 +317,7 @@ void GameControl::OnGoal(TeamControl* scorer, TeamControl* conceding) {
     StartState(GameStates::Goal);
     StateDelay = GoalStateDelay;
     scorer->Score += 1;
+    MatchStats::Record(MatchEvent::Goal);
     OwnerTeam = conceding;
     conceding->Attack = true;
     scorer->Attack = false;

@@ -28,6 +28,8 @@ using engine::Time;
 using engine::Vector3;
 using nlohmann::json;
 
+constexpr int FormationSlots = 11;
+constexpr float IntroSkipTime = 1.0f;  // seconds of intro watched before Return
 // Room for restarts, goals and half-time on top of the playing time, before giving up.
 constexpr float FrameClockAllowancePerMinute = 600.0f;
 
@@ -59,6 +61,9 @@ void WriteMatchChoices(const SimulationOptions& o) {
     store.MatchMaxTime = o.Minutes;
     store.MatchType = 0;  // friendly
     store.TutModeEnabled = false;
+    // The squad order the squad screen would have chosen: the catalogue's.
+    store.PlayerTeamPositions.clear();
+    for (int i = 0; i < FormationSlots; ++i) store.PlayerTeamPositions.push_back(i);
 }
 
 // Autoplay: team 1 and each of its footballers are handed to the AI.
@@ -152,7 +157,8 @@ SimulationResult MatchSimulation::RunSimulatedMatch(const SimulationOptions& opt
     if (!engine::FrameLoop::hooks().inputSnapshot) engine::FrameLoop::hooks().inputSnapshot = [] { engine::Input::Snapshot(); };
     engine::SceneManager::LoadSceneNow(StadiumScene(options.Stadium));
 
-    // The first frame builds the match; then the intro is skipped as a Return press would.
+    // The first frame builds the match. The intro is skipped as a Return press would, once the
+    // squads have lined up: a line-up that comes after the kick-off staging would undo it.
     engine::FrameLoop::RunFrame(options.FixedDt);
     int frames = 1;
     GameControl* match = GameControl::GeneralGameControl;
@@ -161,6 +167,7 @@ SimulationResult MatchSimulation::RunSimulatedMatch(const SimulationOptions& opt
         return result;
     }
     if (options.Autoplay) HandTeamToAI(*match->Team1);
+    for (; Time::time < IntroSkipTime; ++frames) engine::FrameLoop::RunFrame(options.FixedDt);
     engine::Input::TapKey(engine::KeyCode::Return);
 
     MatchWatch watch;

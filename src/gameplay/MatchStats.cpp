@@ -15,6 +15,15 @@ void MatchStats::RecordStaging(MatchEvent event) {
     Record(event);
 }
 
+void MatchStats::RecordKick(ShotTypes type) {
+    switch (type) {
+        case ShotTypes::Shot:
+        case ShotTypes::PowerShot: Record(MatchEvent::Shot); break;
+        case ShotTypes::Pass: Record(MatchEvent::Pass); break;
+        default: Record(MatchEvent::Cross); break;
+    }
+}
+
 void MatchStats::Reset() {
     counts_.fill(0);
     stagedFrame_.fill(0);

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "gameplay/GameplayTypes.h"
+
 namespace Varnel::Dorvalo::Gameplay {
 
 enum class MatchEvent { KickOff, Goal, ThrowIn, GoalKick, Corner, HalfTime, Shot, Pass, Cross, TackleWon, Count };
@@ -14,6 +16,8 @@ public:
     // A restart may be staged twice in one frame (the kick-off after a goal); it counts once.
     static void RecordStaging(MatchEvent event);
     static int Get(MatchEvent event) { return counts_[size_t(event)]; }
+    // A kick as it leaves the foot: a shot, a pass, or a cross (every other kind).
+    static void RecordKick(ShotTypes type);
     static void Reset();
 
     // "kickoffs", "goals", ... as the simulation's report names them.

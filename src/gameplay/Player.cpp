@@ -9,6 +9,7 @@
 #include "gameplay/Court.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/InputControl.h"
+#include "gameplay/MatchStats.h"
 #include "gameplay/TeamControl.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -221,6 +222,7 @@ void Player::ResolveTackle(float ballDistance) {
     if (!owner || owner->PlayerRole == PlayerRoles::GoalKeeper || owner->PlayerTeam == PlayerTeam) return;
     owner->AIControl->StartJob(Jobs::WaitForBall, 1);
     owner->StartState(PlayerStates::Tackled);
+    MatchStats::Record(MatchEvent::TackleWon);
     ball.LastPlayer = this;
     GameControl::GeneralGameControl->ReleaseBall();
     ball.Body()->SetVelocity(4 * Forward() + Vector3(0, 2, 0));

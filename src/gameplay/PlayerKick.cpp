@@ -5,6 +5,7 @@
 #include "gameplay/Ball.h"
 #include "gameplay/CameraControl.h"
 #include "gameplay/GameControl.h"
+#include "gameplay/MatchStats.h"
 #include "gameplay/TeamControl.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
@@ -38,6 +39,7 @@ constexpr float ReceiverWait = 1.0f;
 void Player::KickBall() {
     if (!OwnBall) return;  // lost, tackled away or released since the kick was scheduled
     ReleaseForKick();
+    MatchStats::RecordKick(ShotType);
     switch (ShotType) {
         case ShotTypes::PowerShot:
             KickShot(PowerShotScale, PowerShotMin, PowerShotMax, PowerShotLift, true);
