@@ -49,16 +49,14 @@ void Collider::ShapeChanged() {
 }
 
 Bounds Collider::bounds() const {
+    const Vector3 scale = transform()->lossyScale();
     btVector3 lo, hi;
-    if (body_) {
-        body_->shape().getAabb(body_->PoseFromTransform(), lo, hi);
+    if (body_ && body_->BuiltFor(scale)) {
+        body_->shape().getAabb(bullet::ColliderBody::ShapePose(*this), lo, hi);
     } else {
-        // Not awake yet: the same box from a shape made for the question.
-        bullet::BuiltShape built = bullet::BuildShape(DescribeShape(), transform()->lossyScale());
-        const Quaternion rotation = transform()->rotation();
-        const Vector3 offset = rotation * Vector3::Scale(center_, transform()->lossyScale());
-        const btTransform pose(bullet::ToBt(rotation), bullet::ToBt(transform()->position() + offset));
-        built.shape->getAabb(pose, lo, hi);
+        // Not awake yet, or rescaled since the last step: a shape made for the question.
+        bullet::BuiltShape built = bullet::BuildShape(DescribeShape(), scale);
+        built.shape->getAabb(bullet::ColliderBody::ShapePose(*this), lo, hi);
     }
     return Bounds::FromMinMax(bullet::FromBt(lo), bullet::FromBt(hi));
 }

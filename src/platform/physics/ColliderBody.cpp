@@ -210,13 +210,17 @@ Vector3 ColliderBody::ScaledCenter() const {
     return Vector3::Scale(owner_.center(), owner_.transform()->lossyScale());
 }
 
-btTransform ColliderBody::PoseFromTransform() const {
-    const Transform* t = owner_.transform();
+btTransform ColliderBody::ShapePose(const Collider& collider) {
+    const Transform* t = collider.transform();
     const Vector3 position = t->position();
-    if (mode_ == BodyMode::Mover) return btTransform(btQuaternion::getIdentity(), ToBt(position + ScaledCenter()));
+    const Vector3 center = Vector3::Scale(collider.center(), t->lossyScale());
+    if (dynamic_cast<const CharacterController*>(&collider))
+        return btTransform(btQuaternion::getIdentity(), ToBt(position + center));
     const Quaternion rotation = t->rotation();
-    return btTransform(ToBt(rotation), ToBt(position + rotation * ScaledCenter()));
+    return btTransform(ToBt(rotation), ToBt(position + rotation * center));
 }
+
+bool ColliderBody::BuiltFor(Vector3 scale) const { return SameBits(scale, seenScale_); }
 
 Quaternion ColliderBody::ObjectRotation() const {
     if (mode_ == BodyMode::Mover) return owner_.transform()->rotation();

@@ -73,8 +73,12 @@ public:
     void Park(float dt);
     void Unpark();
 
-    // Poses. Bullet's pose is the shape's: the object's pose moved by the collider's centre.
-    btTransform PoseFromTransform() const;
+    // Poses. Bullet's pose is the shape's: the object's pose moved by the collider's centre
+    // (a mover's capsule stays upright).
+    static btTransform ShapePose(const Collider& collider);
+    btTransform PoseFromTransform() const { return ShapePose(owner_); }
+    // The shape was built for this lossy scale.
+    bool BuiltFor(Vector3 scale) const;
     Vector3 ObjectPosition() const;
     Quaternion ObjectRotation() const;
     // Kinematic and mover: the pose to reach by the end of the next step. It shows in queries

@@ -78,16 +78,17 @@ SlideResult SlideMover(const ColliderBody& mover, Vector3 motion, float skin) {
     for (int pass = 0; pass < kPasses; ++pass) {
         const float length = remaining.magnitude();
         if (length < kShortestMove) break;
-        const SweepHit hit = Sweep(mover, position, position + remaining);
+        const Vector3 direction = remaining / length;
+        // Sweep a skin further, so that ending up touching a surface counts as meeting it.
+        const float sweep = length + skin;
+        const SweepHit hit = Sweep(mover, position, position + direction * sweep);
         if (!hit.hit) {
             position += remaining;
             break;
         }
-        const Vector3 direction = remaining / length;
-        const float reach = hit.fraction * length;
-        // Back off along the motion so that the gap across the surface is one skin.
+        // Stop where the gap across the surface is one skin.
         const float approach = std::max(-Vector3::Dot(direction, hit.normal), 0.05f);
-        const float travel = std::max(reach - skin / approach, 0.0f);
+        const float travel = std::clamp(hit.fraction * sweep - skin / approach, 0.0f, length);
         position += direction * travel;
         result.flags = CollisionFlags(result.flags | Classify(mover, position, hit.point));
         Vector3 rest = remaining - direction * travel;

@@ -1,0 +1,143 @@
+// The character mover: stays on the ground, slides along walls, meets other movers, pushes and
+// stops the ball.
+#include "PhysicsScene.h"
+#include "platform/core/Time.h"
+
+namespace physics_test {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class CharacterControllerTest : public PhysicsScene {
+protected:
+    void SetUp() override {
+        PhysicsScene::SetUp();
+        Time::deltaTime = kFrame;  // movers are driven here without the frame loop
+    }
+};
+
+// One frame of a footballer's movement: horizontal speed plus the -10 m/s the game asks for.
+CollisionFlags Stride(CharacterController* mover, float vx, float vz) {
+    return mover->Move({vx * kFrame, -10.0f * kFrame, vz * kFrame});
+}
+
+GameObject* Wall(float x) {
+    GameObject* w = GameObject::Create("Wall");
+    w->transform()->SetPosition({x + 0.1f, 1, 0});
+    w->AddComponent<BoxCollider>()->SetSize({0.2f, 2, 40});
+    return w;
+}
+
+TEST_F(CharacterControllerTest, RunsOnTheGroundWithoutSinking) {
+    Ground();
+    CharacterController* mover = Footballer(0, 0);
+    for (int i = 0; i < 120; ++i) EXPECT_EQ(Stride(mover, 6, 0), CollisionBelow);
+    const Vector3 p = mover->transform()->position();
+    EXPECT_NEAR(p.x, 12.0f, 0.01f);
+    EXPECT_NEAR(p.y, mover->skinWidth(), 0.005f);  // feet one skin above the grass
+    EXPECT_TRUE(mover->isGrounded());
+    EXPECT_NEAR(mover->velocity().x, 6.0f, 0.01f);
+}
+
+TEST_F(CharacterControllerTest, FallsUntilItLands) {
+    Ground();
+    CharacterController* mover = Footballer(0, 0);
+    mover->transform()->SetPosition({0, 1, 0});
+    EXPECT_EQ(Stride(mover, 0, 0), CollisionNone);
+    EXPECT_FALSE(mover->isGrounded());
+    for (int i = 0; i < 10; ++i) Stride(mover, 0, 0);
+    EXPECT_TRUE(mover->isGrounded());
+    EXPECT_NEAR(mover->transform()->position().y, mover->skinWidth(), 0.005f);
+}
+
+// Running at the wall at 45 degrees: stopped across it, still running along it.
+TEST_F(CharacterControllerTest, SlidesAlongAWall) {
+    Ground();
+    Wall(2);
+    CharacterController* mover = Footballer(0, 0);
+    int sideHits = 0;
+    for (int i = 0; i < 60; ++i) sideHits += (Stride(mover, 5, 5) & CollisionSides) != 0;
+    const Vector3 p = mover->transform()->position();
+    EXPECT_NEAR(p.x, 2.0f - 0.35f - mover->skinWidth(), 0.01f);
+    EXPECT_NEAR(p.z, 5.0f, 0.05f);
+    EXPECT_NEAR(p.y, mover->skinWidth(), 0.005f);
+    EXPECT_GT(sideHits, 30);
+    EXPECT_TRUE(mover->isGrounded());
+
+    // A wider body stops farther from the wall.
+    mover->SetRadius(0.5f);
+    mover->transform()->SetPosition({0, 0.02f, 0});
+    for (int i = 0; i < 60; ++i) Stride(mover, 5, 0);
+    EXPECT_NEAR(mover->transform()->position().x, 2.0f - 0.5f - mover->skinWidth(), 0.01f);
+}
+
+TEST_F(CharacterControllerTest, TwoMoversDoNotPassThroughEachOther) {
+    Ground();
+    CharacterController* a = Footballer(-2, 0);
+    CharacterController* b = Footballer(2, 0.2f);
+    for (int i = 0; i < 120; ++i) {
+        Stride(a, 4, 0);
+        Stride(b, -4, 0);
+        const Vector3 d = b->transform()->position() - a->transform()->position();
+        ASSERT_GE(std::hypot(d.x, d.z), 0.7f - 1e-3f) << "frame " << i;
+    }
+    // Off centre by 0.2 m they slide around each other and go on.
+    EXPECT_GT(a->transform()->position().x, b->transform()->position().x);
+
+    // Exempted, they walk through.
+    CharacterController* c = Footballer(-2, 5);
+    CharacterController* d = Footballer(2, 5);
+    Physics::IgnoreCollision(c, d);
+    for (int i = 0; i < 60; ++i) {
+        Stride(c, 4, 0);
+        Stride(d, -4, 0);
+    }
+    EXPECT_NEAR(c->transform()->position().x, 2.0f, 0.01f);
+    EXPECT_NEAR(c->transform()->position().z, 5.0f, 1e-4f);
+}
+
+// The mover walks through the ball; the ball is pushed away by the mover's velocity.
+TEST_F(CharacterControllerTest, PushesTheBallWithoutBeingStopped) {
+    Ground();
+    Rigidbody* ball = Ball({1, 0.11f, 0}, 0.11f, 0.3f);
+    CharacterController* mover = Footballer(0, 0);
+    Run(0.2f);
+    for (int frame = 0; frame < 30; ++frame) {
+        Stride(mover, 6, 0);
+        if (frame % 6 != 5) {  // 50 Hz steps in a 60 Hz frame loop
+            Physics::Step(kStep);
+            Physics::DispatchContacts();
+        }
+    }
+    EXPECT_NEAR(mover->transform()->position().x, 3.0f, 0.01f);
+    EXPECT_EQ(log_->CountTag("Player"), 1);
+    EXPECT_GT(ball->velocity().x, 4.0f);
+    // Ahead of the mover, touching his lower cap at most.
+    EXPECT_GT(ball->transform()->position().x, mover->transform()->position().x + 0.3f);
+}
+
+TEST_F(CharacterControllerTest, BallBouncesOffAStandingFootballer) {
+    Ground();
+    Footballer(0, 0);
+    Rigidbody* ball = Ball({-3, 1, 0});
+    ball->SetUseGravity(false);
+    ball->SetVelocity({20, 0, 0});
+    Run(0.3f);
+    ASSERT_EQ(log_->CountTag("Player"), 1);
+    EXPECT_NEAR(log_->entries[0].relativeVelocity.magnitude(), 20.0f, 0.1f);
+    EXPECT_NEAR(ball->velocity().x, -8.0f, 0.2f);
+}
+
+// Placing a footballer by his transform is a teleport: it hands the ball no velocity.
+TEST_F(CharacterControllerTest, PlacingByTransformDoesNotKickTheBall) {
+    Ground();
+    Rigidbody* ball = Ball({5, 0.11f, 0}, 0.11f, 0.0f);
+    CharacterController* mover = Footballer(0, 0);
+    Run(0.5f);
+    mover->transform()->SetPosition({4.5f, 0.02f, 0});
+    Run(0.1f);
+    EXPECT_LT(ball->velocity().magnitude(), 2.5f);
+}
+
+}  // namespace
+}  // namespace physics_test
