@@ -17,8 +17,8 @@ struct StadiumInfo {
     float GoalAreaRadius = 6;
     int CupLevel = 0;          // 3 or more: knockout rules
     // Goal frame: inside width between the posts and height under the crossbar.
-    float GoalWidth = 14;
-    float GoalHeight = 3.8f;
+    float GoalWidth = 13;
+    float GoalHeight = 3.5f;
     float GoalDepth = 2.5f;    // from the goal line to the back of the net
     float PostRadius = 0.12f;
     float BoardDistance = 4;   // boards stand this far outside the lines

@@ -31,9 +31,10 @@ TEST(StadiumFile, EveryAuthoredStadiumReadsAndOneHoldsKnockoutMatches) {
         SCOPED_TRACE(s.SceneName);
         knockout += s.CupLevel >= 3 ? 1 : 0;
         EXPECT_GT(s.FieldSize.x, s.FieldSize.z);
-        // The aim points of shots: up to 6 either side of the centre and up to 3.5 high.
-        EXPECT_GT(s.GoalWidth / 2, 6.0f);
-        EXPECT_GT(s.GoalHeight, 3.5f);
+        // Human shots aim up to 6 either side of the centre; a shot at 30 m/s rising at 8 m/s
+        // crosses the line at most about 3.15 high, the ball's top 0.22 above that.
+        EXPECT_GT(s.GoalWidth / 2 - 0.22f, 6.0f);
+        EXPECT_GT(s.GoalHeight, 3.15f + 0.22f);
         EXPECT_EQ(s.CameraPoints.size(), 3u);
     }
     EXPECT_GE(knockout, 1);

@@ -38,6 +38,7 @@ namespace UI = Varnel::Dorvalo::UI;
 using engine::Vector3;
 
 constexpr float Frame = 1.0f / 60.0f;
+constexpr float LinedUp = 0.3f;  // the squads take their touch-line places 0.2 s into the intro
 
 class StadiumMatch : public ::testing::Test {
 protected:
@@ -92,8 +93,9 @@ protected:
         size = court->FieldSize;
     }
 
-    // Ends the intro with the Return key: the kick-off is staged.
+    // Ends the intro with the Return key once the squads have lined up: the kick-off is staged.
     void SkipIntro() {
+        while (engine::Time::time < LinedUp) Step(1);
         engine::Input::TapKey(engine::KeyCode::Return);
         Step(1);
         ASSERT_EQ(match->GameState, GameStates::ReadyToStart);

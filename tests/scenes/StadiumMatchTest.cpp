@@ -273,8 +273,9 @@ TEST_F(KnockoutMatch, LevelScorePlaysOnTwentySecondsAtATime) {
     EXPECT_EQ(match->GameState, GameStates::Play);
     EXPECT_EQ(match->MatchTime, GameControl::LevelExtension);
     EXPECT_EQ(Played("EndGame"), 0);
-    StepFor(19.5f);
+    StepFor(0.5f);
     EXPECT_EQ(match->GameState, GameStates::Play);
+    EXPECT_NEAR(match->MatchTime, GameControl::LevelExtension - 0.5f, 0.02f);
     RunOutOfTime(1, 1);
     EXPECT_EQ(match->MatchTime, GameControl::LevelExtension);
     RunOutOfTime(2, 1);
@@ -359,7 +360,9 @@ TEST_F(StadiumMatch, AShotAtThePostBouncesBackAndStartsSlowMotion) {
     Load();
     SkipIntro();
     StartSettledPlay();
-    const Vector3 post{size.x + 0.12f, 1.5f, 7.12f};  // right post of the +x goal
+    const engine::Transform* frame = court->GoalTrigger2->transform()->parent();
+    Vector3 post = frame->Find("PostRight")->position();
+    post.y = 1.5f;
     PutBall(post + Vector3(-12, 0, 0), match->Team1->Players[9]);
     ball->Body()->SetUseGravity(false);
     ball->Body()->SetVelocity({60, 0, 0});
