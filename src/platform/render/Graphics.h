@@ -2,7 +2,11 @@
 // nothing is drawn, camera math still works with Screen's size. Windowed: after Window::Open,
 // InitializeOpenGL() on the window's current OpenGL 3.3 core context.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/render/Draw2D.h"
 
 #include "platform/render/GraphicsOptions.h"
 #include "platform/render/RenderStats.h"
@@ -24,11 +28,16 @@ public:
     // Writes the back buffer as a PNG. False with a log line when headless or the file fails.
     static bool WriteScreenshot(const std::string& path);
     static const RenderStats& stats();
+    // Draws GUI quads over the frame in order (Draw2D::Flush calls this).
+    static void DrawQuads2D(const std::vector<Draw2D::Quad>& quads);
     // Blocks until the GPU has finished the frame (timing: with the offscreen driver swapping
     // is a no-op and work would otherwise queue up).
     static void WaitForGpu();
     // A one-line description of the active backend ("OpenGL 4.5 (Core Profile) Mesa ..., llvmpipe").
     static std::string Describe();
+    // The current OpenGL context's generation (0 when headless), for 2D drawing that shares the
+    // renderer's texture uploads (GlResources) on the same context.
+    static uint32_t contextGeneration();
 
 private:
     static RenderBackend& backend();

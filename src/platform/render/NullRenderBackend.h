@@ -10,6 +10,7 @@ public:
     void RenderFrame(RenderStats& stats) override { stats = RenderStats{}; }
     bool WriteScreenshot(const std::string& path) override;
     void WaitForGpu() override {}
+    void DrawQuads2D(const std::vector<Draw2D::Quad>&, RenderStats&) override {}
     std::string Describe() const override { return "headless (nothing drawn)"; }
 };
 

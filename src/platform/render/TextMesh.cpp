@@ -18,13 +18,6 @@ int LineLength(const std::string& text, size_t start) {
     return int((end == std::string::npos ? text.size() : end) - start);
 }
 
-// Where the block's top-left corner sits relative to the anchor, in font pixels.
-void AnchorOffset(TextAnchor anchor, float blockWidth, float blockHeight, float& x, float& y) {
-    const int column = int(anchor) % 3, row = int(anchor) / 3;
-    x = -blockWidth * 0.5f * float(column);
-    y = blockHeight * 0.5f * float(row);
-}
-
 }  // namespace
 
 TextMesh::TextMesh() { mesh_.name = "Text"; }
@@ -56,8 +49,9 @@ void TextMesh::RebuildIfChanged() const {
     const float lineStep = float(BlockFont::kLineHeight) * lineSpacing;
     const float blockWidth = float(std::max(longest * BlockFont::kAdvance - 1, 0));
     const float blockHeight = lineStep * float(lines - 1) + float(BlockFont::kGlyphHeight);
-    float originX, originY;
-    AnchorOffset(anchor, blockWidth, blockHeight, originX, originY);
+    // The block's top-left corner relative to the anchor, in font pixels (y up).
+    const float originX = -blockWidth * HorizontalShare(anchor);
+    const float originY = blockHeight * VerticalShare(anchor);
     const float px = characterSize / float(BlockFont::kLineHeight);  // metres per font pixel
 
     MeshBuilder b(mesh_, true);

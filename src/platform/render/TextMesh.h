@@ -6,14 +6,10 @@
 #include "platform/render/Color.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
+#include "platform/text/TextAnchor.h"
 
 namespace engine {
 
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
 enum class TextAlignment { Left, Center, Right };
 
 class TextMesh : public Renderer {

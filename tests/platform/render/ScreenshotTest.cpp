@@ -15,6 +15,7 @@
 #include "platform/prefs/ScratchDir.h"
 #include "platform/render/BuiltinAssets.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Draw2D.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFactory.h"
@@ -41,8 +42,8 @@ public:
         return true;
     }
     // Screen points count from the bottom left; PNG rows from the top.
-    Rgb At(Vector3 screen) const {
-        const int x = int(screen.x), y = height - 1 - int(screen.y);
+    Rgb At(Vector3 screen) const { return AtTopLeft(int(screen.x), height - 1 - int(screen.y)); }
+    Rgb AtTopLeft(int x, int y) const {
         const unsigned char* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 3];
         return {p[0], p[1], p[2]};
     }
@@ -108,9 +109,13 @@ TEST_P(ScreenshotTest, KnownSceneShowsWhereTheCameraSaysAndReadsBackUpright) {
     shadow->depthOffset = 2;
     Add("Shadow", MeshFactory::Plane(3, 3), shadow, {0, 0, -4});
 
+    RenderSettings::skyMode = SkyMode::SolidColor;
     Graphics::RenderFrame();
-    EXPECT_EQ(Graphics::stats().drawCalls, 5);  // four meshes and the sky
-    EXPECT_EQ(Graphics::stats().triangles, 2 + 12 + 12 + 2 + 1);
+    EXPECT_EQ(Graphics::stats().drawCalls, 4);
+    EXPECT_EQ(Graphics::stats().triangles, 2 + 12 + 12 + 2);
+    RenderSettings::skyMode = SkyMode::Gradient;
+    Graphics::RenderFrame();
+    EXPECT_EQ(Graphics::stats().drawCalls, 5);  // and the sky dome
 
     ScratchDir dir;
     const std::string path = dir.File("scene.png");
@@ -158,6 +163,43 @@ TEST_P(ScreenshotTest, FogTurnsDistantGroundIntoTheFogColour) {
     EXPECT_GT(near.g, 190);
     EXPECT_GT(far.r, 235);
     EXPECT_LT(far.g, 20);
+}
+
+TEST_P(ScreenshotTest, GuiQuadsDrawOverTheSceneInOrderUprightAndClipped) {
+    Camera* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+    cam->clearFlags = Camera::ClearFlags::SolidColor;
+    cam->backgroundColor = Color::black();
+    Texture2D twoRows(2, 2, Color::blue());  // bottom row blue, top row green
+    twoRows.filterMode = FilterMode::Point;
+    twoRows.SetPixel(0, 1, Color::green());
+    twoRows.SetPixel(1, 1, Color::green());
+
+    Draw2D::DrawRect({10, 60, 40, 40}, Color::red());
+    Draw2D::DrawRect({30, 60, 40, 40}, Color::blue());  // later quads cover earlier ones
+    Draw2D::DrawQuad({100, 10, 40, 40}, &twoRows, {0, 0, 1, 1}, Color::white());
+    Draw2D::SetClip({200, 10, 20, 20});
+    Draw2D::DrawRect({190, 0, 60, 60}, Color::white());
+    Draw2D::ClearClip();
+    Draw2D::DrawRect({0, 0, 5, 5}, Color::clear());  // invisible: not even queued
+    EXPECT_EQ(Draw2D::queued().size(), 4u);
+
+    Graphics::RenderFrame();
+    Draw2D::Flush();
+    EXPECT_TRUE(Draw2D::queued().empty());
+    ScratchDir dir;
+    ASSERT_TRUE(Graphics::WriteScreenshot(dir.File("gui.png")));
+    Image image;
+    ASSERT_TRUE(image.Load(dir.File("gui.png")));
+    auto near = [](Rgb c, Rgb want) {
+        return std::abs(c.r - want.r) < 8 && std::abs(c.g - want.g) < 8 && std::abs(c.b - want.b) < 8;
+    };
+    EXPECT_TRUE(near(image.AtTopLeft(20, 80), {255, 0, 0}));
+    EXPECT_TRUE(near(image.AtTopLeft(40, 80), {0, 0, 255}));
+    EXPECT_TRUE(near(image.AtTopLeft(120, 15), {0, 255, 0}));  // the texture's top row on top
+    EXPECT_TRUE(near(image.AtTopLeft(120, 45), {0, 0, 255}));
+    EXPECT_TRUE(near(image.AtTopLeft(210, 20), {255, 255, 255}));
+    EXPECT_TRUE(near(image.AtTopLeft(195, 5), {0, 0, 0}));  // outside the clip
+    EXPECT_TRUE(near(image.AtTopLeft(225, 20), {0, 0, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Msaa, ScreenshotTest, ::testing::Values(0, 4),

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <iterator>
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -13,7 +15,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/NormalMatrix.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/RenderSettings.h"
@@ -43,6 +47,20 @@ int FogModeIndex() {
 
 void SetColour3(int location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
 
+// Unit dome with rings packed near the horizon, where the gradient changes fastest.
+void BuildSkyDome(Mesh& dome) {
+    const float elevations[] = {-90, -40, -15, -6, -2, 0, 2, 6, 12, 20, 32, 48, 68, 90};
+    MeshBuilder::ProfilePoint profile[std::size(elevations)];
+    for (size_t i = 0; i < std::size(elevations); ++i) {
+        const float e = elevations[i] * Mathf::Deg2Rad;
+        const float r = std::fabs(elevations[i]) == 90.0f ? 0.0f : std::cos(e);
+        profile[i] = {r, std::sin(e), std::cos(e), std::sin(e), 0.0f};
+    }
+    MeshBuilder(dome, false).AddRevolved(profile, int(std::size(elevations)), 24);
+    dome.name = "SkyDome";
+    dome.Apply();
+}
+
 }  // namespace
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const GraphicsOptions& options) {
@@ -68,19 +86,28 @@ GlRenderBackend::GlRenderBackend(const GraphicsOptions& options, uint32_t genera
     : generation_(generation), resources_(generation), target_(options.msaaSamples) {
     description_ = "OpenGL " + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) + ", MSAA " +
                    std::to_string(options.msaaSamples > 1 ? options.msaaSamples : 0) + "x";
-    glGenVertexArrays(1, &emptyVertexArray_);
+    BuildSkyDome(skyDome_);
+    guiMesh_.name = "Gui";
+    guiMesh_.dynamic = true;
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
 }
 
 GlRenderBackend::~GlRenderBackend() {
     resources_.DeleteReleased();
-    if (emptyVertexArray_) glDeleteVertexArrays(1, &emptyVertexArray_);
+    // The dome's buffers go with the context; its handle must not queue them for a later one.
+    skyDome_.gpu().context = 0;
+    guiMesh_.gpu().context = 0;
 }
 
 bool GlRenderBackend::BuildPrograms(std::string& error) {
     if (!meshProgram_.Build(GlShaderSources::kMeshVertex, GlShaderSources::kMeshFragment, error)) return false;
     if (!skyProgram_.Build(GlShaderSources::kSkyVertex, GlShaderSources::kSkyFragment, error)) return false;
+    if (!guiProgram_.Build(GlShaderSources::kGuiVertex, GlShaderSources::kGuiFragment, error)) return false;
+    guiScreenSize_ = guiProgram_.Uniform("uScreenSize");
+    guiTextured_ = guiProgram_.Uniform("uTextured");
+    glUseProgram(guiProgram_.id());
+    glUniform1i(guiProgram_.Uniform("uMainTex"), 0);
     const GlProgram& m = meshProgram_;
     mu_ = {m.Uniform("uModel"),        m.Uniform("uNormalMatrix"), m.Uniform("uViewProjection"),
            m.Uniform("uTexST"),        m.Uniform("uMainTex"),      m.Uniform("uTextured"),
@@ -90,8 +117,7 @@ bool GlRenderBackend::BuildPrograms(std::string& error) {
            m.Uniform("uCameraPosition"), m.Uniform("uFogMode"),    m.Uniform("uFogColor"),
            m.Uniform("uFogParams")};
     const GlProgram& s = skyProgram_;
-    su_ = {s.Uniform("uInverseViewProjection"), s.Uniform("uCameraPosition"), s.Uniform("uTop"),
-           s.Uniform("uHorizon"), s.Uniform("uGround")};
+    su_ = {s.Uniform("uViewProjection"), s.Uniform("uTop"), s.Uniform("uHorizon"), s.Uniform("uGround")};
     glUseProgram(meshProgram_.id());
     glUniform1i(mu_.mainTex, 0);
     glUseProgram(0);
@@ -136,11 +162,14 @@ void GlRenderBackend::RenderFrame(RenderStats& stats) {
 }
 
 void GlRenderBackend::Clear(const Camera& camera) {
-    const bool gradientSky = camera.clearFlags == Camera::ClearFlags::Skybox && RenderSettings::skyMode == SkyMode::Gradient;
-    const Color c = gradientSky ? RenderSettings::skyHorizonColor : camera.backgroundColor;
+    const Color c = camera.backgroundColor;
     glClearColor(c.r, c.g, c.b, 1.0f);
     switch (camera.clearFlags) {
         case Camera::ClearFlags::Skybox:
+            // The dome covers every pixel nothing else does: only depth needs clearing.
+            glClear(RenderSettings::skyMode == SkyMode::Gradient ? GL_DEPTH_BUFFER_BIT
+                                                                 : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
         case Camera::ClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
         case Camera::ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case Camera::ClearFlags::Nothing: break;
@@ -193,22 +222,21 @@ void GlRenderBackend::RenderCamera(const Camera& camera, RenderStats& stats) {
 
 void GlRenderBackend::DrawSky(const RenderView& view, RenderStats& stats) {
     glUseProgram(skyProgram_.id());
-    glUniformMatrix4fv(su_.inverseViewProjection, 1, GL_FALSE, view.viewProjection.inverse().m);
-    glUniform3f(su_.cameraPosition, view.position.x, view.position.y, view.position.z);
+    glUniformMatrix4fv(su_.viewProjection, 1, GL_FALSE, view.viewProjection.m);
     SetColour3(su_.top, RenderSettings::skyTopColor);
     SetColour3(su_.horizon, RenderSettings::skyHorizonColor);
     SetColour3(su_.ground, RenderSettings::skyGroundColor);
-    // Only pixels nothing opaque covered: the sky sits exactly on the far plane.
+    // Only pixels nothing opaque covered: the dome sits exactly on the far plane.
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindVertexArray(emptyVertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    resources_.BindMesh(skyDome_);
+    glDrawElements(GL_TRIANGLES, GLsizei(skyDome_.indices.size()), GL_UNSIGNED_INT, nullptr);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     ++stats.drawCalls;
-    ++stats.triangles;
+    stats.triangles += skyDome_.triangleCount();
 }
 
 void GlRenderBackend::ApplyMaterial(const Material& m) {
@@ -255,6 +283,63 @@ void GlRenderBackend::DrawItems(const std::vector<DrawItem>& items, RenderStats&
 }
 
 void GlRenderBackend::WaitForGpu() { glFinish(); }
+
+void GlRenderBackend::DrawQuads2D(const std::vector<Draw2D::Quad>& quads, RenderStats& stats) {
+    if (quads.empty()) return;
+    const auto start = std::chrono::steady_clock::now();
+    guiMesh_.Clear();
+    MeshBuilder b(guiMesh_, true);
+    for (const Draw2D::Quad& q : quads) {
+        const Rect2D& r = q.screen;
+        const Rect2D& t = q.uv;
+        // Seen from the screen, y down: bottom-left is (x, y + h). The winding does not matter
+        // here (no culling), only the texture orientation does.
+        b.AddQuad({r.x, r.y + r.height, 0}, {r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0},
+                  Vector3::back(), {t.x, t.y}, {t.x + t.width, t.y + t.height}, q.color);
+    }
+    guiMesh_.MarkModified();
+    width_ = std::max(Screen::width, 1);
+    height_ = std::max(Screen::height, 1);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glUseProgram(guiProgram_.id());
+    glUniform2f(guiScreenSize_, float(width_), float(height_));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    resources_.BindMesh(guiMesh_);
+    size_t first = 0;
+    for (size_t i = 1; i <= quads.size(); ++i) {
+        if (i < quads.size() && quads[i].texture == quads[first].texture && quads[i].clip == quads[first].clip)
+            continue;
+        DrawQuadRun(quads, first, i, stats);
+        first = i;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    stats.cpuMs += std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void GlRenderBackend::DrawQuadRun(const std::vector<Draw2D::Quad>& quads, size_t first, size_t last,
+                                  RenderStats& stats) {
+    const Draw2D::Quad& q = quads[first];
+    if (q.clip.width > 0) {
+        // Scissor boxes count from the bottom left.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(int(q.clip.x), int(float(height_) - q.clip.y - q.clip.height), int(q.clip.width), int(q.clip.height));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    if (q.texture) resources_.BindTexture(*q.texture);
+    glUniform1i(guiTextured_, q.texture ? 1 : 0);
+    const GLsizei count = GLsizei((last - first) * 6);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * 6 * sizeof(uint32_t)));
+    ++stats.drawCalls;
+    stats.triangles += int(count / 3);
+}
 
 bool GlRenderBackend::WriteScreenshot(const std::string& path) {
     if (width_ == 0) {

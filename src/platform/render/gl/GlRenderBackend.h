@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/GraphicsOptions.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/gl/GlFramebuffer.h"
@@ -29,7 +30,9 @@ public:
     void RenderFrame(RenderStats& stats) override;
     bool WriteScreenshot(const std::string& path) override;
     void WaitForGpu() override;
+    void DrawQuads2D(const std::vector<Draw2D::Quad>& quads, RenderStats& stats) override;
     std::string Describe() const override { return description_; }
+    uint32_t contextGeneration() const override { return generation_; }
 
 private:
     GlRenderBackend(const GraphicsOptions& options, uint32_t generation);
@@ -40,22 +43,26 @@ private:
     void DrawSky(const RenderView& view, RenderStats& stats);
     void DrawItems(const std::vector<DrawItem>& items, RenderStats& stats);
     void ApplyMaterial(const Material& m);
+    // Quads [first, last) share a texture and a clip: one draw.
+    void DrawQuadRun(const std::vector<Draw2D::Quad>& quads, size_t first, size_t last, RenderStats& stats);
 
     struct MeshUniforms {
         int model, normalMatrix, viewProjection, texST, mainTex, textured, color, lit, cutout, additive;
         int sunDirection, sunColor, ambient, cameraPosition, fogMode, fogColor, fogParams;
     };
     struct SkyUniforms {
-        int inverseViewProjection, cameraPosition, top, horizon, ground;
+        int viewProjection, top, horizon, ground;
     };
 
     uint32_t generation_;
     GlResources resources_;
     GlFramebuffer target_;
-    GlProgram meshProgram_, skyProgram_;
+    GlProgram meshProgram_, skyProgram_, guiProgram_;
     MeshUniforms mu_{};
     SkyUniforms su_{};
-    uint32_t emptyVertexArray_ = 0;
+    int guiScreenSize_ = -1, guiTextured_ = -1;
+    Mesh guiMesh_;
+    Mesh skyDome_;
     RenderQueue queue_;
     std::vector<const Camera*> cameras_;
     const Material* boundMaterial_ = nullptr;

@@ -73,30 +73,48 @@ void main() {
 )";
 
 const char* const GlShaderSources::kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+layout(location = 0) in vec3 aDirection;  // unit dome vertex
+uniform mat4 uViewProjection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec3 vColor;
 void main() {
-    // One triangle over the whole screen, at the far plane.
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
-    gl_Position = vec4(p, 1.0, 1.0);
+    // The gradient is worked out per vertex, so a pixel of sky costs next to nothing.
+    float y = aDirection.y;
+    vColor = y >= 0.0 ? mix(uHorizon, uTop, pow(y, 0.6)) : mix(uHorizon, uGround, min(-y * 6.0, 1.0));
+    // w = 0 puts the dome at infinity around the camera; z = w pins it to the far plane.
+    gl_Position = (uViewProjection * vec4(aDirection, 0.0)).xyww;
 }
 )";
 
 const char* const GlShaderSources::kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
+in vec3 vColor;
 out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
+)";
+
+const char* const GlShaderSources::kGuiVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;  // pixels, top-left origin
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+uniform vec2 uScreenSize;
+out vec2 vUV;
+out vec4 vColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
-    float y = dir.y;
-    vec3 c = y >= 0.0 ? mix(uHorizon, uTop, pow(y, 0.6)) : mix(uHorizon, uGround, min(-y * 6.0, 1.0));
-    fragColor = vec4(c, 1.0);
+    vUV = aUV;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uScreenSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreenSize.y * 2.0, 0.0, 1.0);
 }
+)";
+
+const char* const GlShaderSources::kGuiFragment = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uMainTex;
+uniform int uTextured;
+out vec4 fragColor;
+void main() { fragColor = uTextured == 1 ? vColor * texture(uMainTex, vUV) : vColor; }
 )";
 
 }  // namespace engine
