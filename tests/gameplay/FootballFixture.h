@@ -22,6 +22,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -30,6 +31,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "presentation/SoundGallery.h"
 
 namespace FootballTest {
@@ -71,6 +73,12 @@ inline engine::GameObject* MakeFootballerObject() {
     bone->transform()->localPosition = BallBoneOffset(PlayerRoles::Center);
     engine::GameObject* spine = engine::GameObject::Create("Spine", object->transform());
     player->Spine = spine->transform();
+    player->HairPosition = engine::GameObject::Create("Head", spine->transform())->transform();
+    // Kit, skin, shorts, socks.
+    engine::GameObject* body = engine::GameObject::Create("Body", object->transform());
+    auto* renderer = body->AddComponent<engine::MeshRenderer>();
+    for (int slot = 0; slot < 4; ++slot) renderer->sharedMaterials.push_back(engine::Material::Create(engine::ShaderKind::Lit));
+    player->BodyMeshObject = body;
     return object;
 }
 
@@ -90,6 +98,8 @@ protected:
     static constexpr float HalfWidth = 30.0f;
 
     void SetUp() override {
+        // A scene switch left pending by an earlier test would wipe this pitch on its first frame.
+        engine::SceneManager::ProcessPending();
         engine::World::Reset();
         engine::Random::InitState(7);
         SO::Content content;
