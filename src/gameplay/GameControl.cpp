@@ -289,8 +289,7 @@ void GameControl::LateUpdate() {
         return;
     }
     if (GameState == GameStates::Play) DetectGoalsAndOuts();
-    Goal1->BallInGoal = false;
-    Goal2->BallInGoal = false;
+    ClearGoalFlags();
     UpdateJoystick();
 }
 
@@ -381,11 +380,16 @@ void GameControl::UpdateJoystick() {
 // ---------------------------------------------------------------------------------------------
 // Possession and placement
 
-void GameControl::ReleaseBall() {
+void GameControl::ClearPossession() {
     for (Player* player : AllPlayers) {
         player->OwnBall = false;
+        // A brain is made on its footballer's first frame.
         if (player->AIControl) player->AIControl->StartJob(Jobs::None, 0);
     }
+}
+
+void GameControl::ReleaseBall() {
+    ClearPossession();
     Team1->Attack = false;
     Team2->Attack = false;
     Ball* ball = Ball::MainBall;
@@ -418,10 +422,7 @@ void GameControl::ResetBall(Vector3 pos) {
     body->SetAngularVelocity(Vector3::zero());
     ball->transform()->SetPosition(pos);
     ball->Owner = nullptr;
-    for (Player* player : AllPlayers) {
-        player->OwnBall = false;
-        if (player->AIControl) player->AIControl->StartJob(Jobs::None, 0);
-    }
+    ClearPossession();
 }
 
 bool GameControl::IsBallInsideTheField() const { return Court::MainCourt->FieldBorder.Contains(BallPosition()); }
@@ -436,35 +437,25 @@ Vector3 GameControl::BallBorderPosition() const {
 // Restart staging
 
 void GameControl::SetupMatchStart() {
-    ResetBall(KickOffSpot);
+    StageRestart(KickOffSpot, &TeamControl::SetupForMatchStart);
     CameraControl::MainCameraControl->transform()->SetPosition(BallPosition() * 0.8f + Vector3(0, 10, -11));
-    OwnerTeam->SetupForMatchStart(true);
-    OwnerTeam->OtherTeam->SetupForMatchStart(false);
     Refery::MainRefery->transform()->SetPosition(RefereeKickOffSpot);
-    Goal1->BallInGoal = false;
-    Goal2->BallInGoal = false;
 }
 
-void GameControl::SetupOutThrow() {
-    ResetBall(OutThrowPosition);
-    OwnerTeam->SetupForOutThrow(true);
-    OwnerTeam->OtherTeam->SetupForOutThrow(false);
-    Goal1->BallInGoal = false;
-    Goal2->BallInGoal = false;
+void GameControl::SetupOutThrow() { StageRestart(OutThrowPosition, &TeamControl::SetupForOutThrow); }
+
+void GameControl::SetupGoalKick() { StageRestart(CornerKickPosition, &TeamControl::SetupForGoalKick); }
+
+void GameControl::SetupCornerKick() { StageRestart(CornerKickPosition, &TeamControl::SetupForCornerKick); }
+
+void GameControl::StageRestart(Vector3 spot, void (TeamControl::*place)(bool starter)) {
+    ResetBall(spot);
+    (OwnerTeam->*place)(true);
+    (OwnerTeam->OtherTeam->*place)(false);
+    ClearGoalFlags();
 }
 
-void GameControl::SetupGoalKick() {
-    ResetBall(CornerKickPosition);
-    OwnerTeam->SetupForGoalKick(true);
-    OwnerTeam->OtherTeam->SetupForGoalKick(false);
-    Goal1->BallInGoal = false;
-    Goal2->BallInGoal = false;
-}
-
-void GameControl::SetupCornerKick() {
-    ResetBall(CornerKickPosition);
-    OwnerTeam->SetupForCornerKick(true);
-    OwnerTeam->OtherTeam->SetupForCornerKick(false);
+void GameControl::ClearGoalFlags() {
     Goal1->BallInGoal = false;
     Goal2->BallInGoal = false;
 }

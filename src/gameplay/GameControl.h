@@ -125,6 +125,9 @@ private:
     void UpdateJoystick();
     void EnterEnd();
     void EnterReadyToStart();
+    void StageRestart(engine::Vector3 spot, void (TeamControl::*place)(bool starter));
+    void ClearGoalFlags();
+    void ClearPossession();
     void SetScreen(engine::GameObject* screen, bool shown);
     void SetCameraDistanceFactor(float factor);
     void SetCameraFollowBall();
