@@ -1,12 +1,15 @@
 // Frame cost of the forward renderer on a real context: ~300 boxes on a pitch at 1280x720,
-// per-object draws versus one merged mesh, with and without 4x MSAA. Counts allocations per frame.
+// per-object draws versus one merged mesh, with and without 4x MSAA; and whole frames with
+// trails, particles and text. Counts heap allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 
 #include "platform/core/Debug.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -15,6 +18,9 @@
 #include "platform/render/MeshCombiner.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/window/Window.h"
 
@@ -75,10 +81,29 @@ void BuildScene(bool merged) {
     }
 }
 
-// Args: MSAA samples, merged (0/1).
-void BM_RenderBoxes(benchmark::State& state) {
+// Emitters, trails and shirt numbers: the geometry rebuilt every frame.
+void AddEffects() {
+    for (int i = 0; i < 22; ++i) {
+        GameObject* o = GameObject::Create("Footballer");
+        o->transform()->localPosition = {float(i % 11 - 5) * 6.0f, 1.5f, float(i / 11) * 10.0f - 5.0f};
+        o->AddComponent<TrailRenderer>()->time = 0.5f;
+        o->AddComponent<TextMesh>()->text = std::to_string(i + 1);
+    }
+    for (int i = 0; i < 4; ++i) {
+        GameObject* o = GameObject::Create("Dust");
+        o->transform()->localPosition = {float(i) * 8.0f - 12.0f, 0.5f, 0};
+        o->AddComponent<ParticleSystem>()->rateOverTime = 40;
+    }
+}
+
+// Moves the footballers so trails grow and fade.
+void MoveFootballers(int frame) {
+    for (const auto& o : World::Objects())
+        if (o->name == "Footballer") o->transform()->localPosition.x += std::sin(float(frame) * 0.05f) * 0.2f;
+}
+
+bool OpenContext(benchmark::State& state, Window& window, int msaa) {
     World::Reset();
-    Window window;
     WindowOptions options;
     options.title = "render bench";
     options.vsync = false;
@@ -86,11 +111,18 @@ void BM_RenderBoxes(benchmark::State& state) {
     const bool opened = window.Open(options);
     Debug::SetQuiet(false);
     GraphicsOptions graphics;
-    graphics.msaaSamples = int(state.range(0));
+    graphics.msaaSamples = msaa;
     if (!opened || !Graphics::InitializeOpenGL(graphics)) {
         state.SkipWithError("no OpenGL 3.3 context (run under xvfb-run -a, or with no DISPLAY)");
-        return;
+        return false;
     }
+    return true;
+}
+
+// Args: MSAA samples, merged (0/1).
+void BM_RenderBoxes(benchmark::State& state) {
+    Window window;
+    if (!OpenContext(state, window, int(state.range(0)))) return;
     BuildScene(state.range(1) != 0);
     for (int i = 0; i < 5; ++i) Graphics::RenderFrame();  // uploads and warm-up
     Graphics::WaitForGpu();
@@ -120,5 +152,36 @@ BENCHMARK(BM_RenderBoxes)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
+
+// Whole frames through the frame loop with effects: allocations in steady state.
+void BM_RenderEffectsFrame(benchmark::State& state) {
+    Window window;
+    if (!OpenContext(state, window, 4)) return;
+    BuildScene(true);
+    AddEffects();
+    FrameLoop::hooks().render = [] { Graphics::RenderFrame(); };
+    int frame = 0;
+    for (; frame < 120; ++frame) {  // pools fill, trails reach their length
+        MoveFootballers(frame);
+        FrameLoop::RunFrame(1.0f / 60.0f);
+    }
+    long allocations = 0;
+    for (auto _ : state) {
+        MoveFootballers(frame++);
+        gAllocations = 0;
+        gCounting = true;
+        FrameLoop::RunFrame(1.0f / 60.0f);
+        gCounting = false;
+        allocations += gAllocations;
+        Graphics::WaitForGpu();
+    }
+    state.counters["drawCalls"] = Graphics::stats().drawCalls;
+    state.counters["allocsPerFrame"] = double(allocations) / double(std::max<int64_t>(state.iterations(), 1));
+    FrameLoop::hooks() = FrameLoop::Hooks{};
+    World::Reset();
+    window.Close();
+    Screen::Reset();
+}
+BENCHMARK(BM_RenderEffectsFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

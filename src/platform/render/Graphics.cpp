@@ -34,8 +34,7 @@ void Graphics::RenderFrame() { backend().RenderFrame(gStats); }
 bool Graphics::WriteScreenshot(const std::string& path) { return backend().WriteScreenshot(path); }
 const RenderStats& Graphics::stats() { return gStats; }
 void Graphics::WaitForGpu() { backend().WaitForGpu(); }
-void Graphics::DrawQuads2D(const std::vector<Draw2D::Quad>& quads) { backend().DrawQuads2D(quads, gStats); }
-std::string Graphics::Describe() { return backend().Describe(); }
 uint32_t Graphics::contextGeneration() { return backend().contextGeneration(); }
+std::string Graphics::Describe() { return backend().Describe(); }
 
 }  // namespace engine

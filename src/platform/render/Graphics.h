@@ -4,9 +4,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
-
-#include "platform/render/Draw2D.h"
 
 #include "platform/render/GraphicsOptions.h"
 #include "platform/render/RenderStats.h"
@@ -28,16 +25,14 @@ public:
     // Writes the back buffer as a PNG. False with a log line when headless or the file fails.
     static bool WriteScreenshot(const std::string& path);
     static const RenderStats& stats();
-    // Draws GUI quads over the frame in order (Draw2D::Flush calls this).
-    static void DrawQuads2D(const std::vector<Draw2D::Quad>& quads);
+    // Identifies the current OpenGL context for GPU resource slots (GpuHandle, GlResources);
+    // 0 when headless. A new context after Shutdown gets a new number.
+    static uint32_t contextGeneration();
     // Blocks until the GPU has finished the frame (timing: with the offscreen driver swapping
     // is a no-op and work would otherwise queue up).
     static void WaitForGpu();
     // A one-line description of the active backend ("OpenGL 4.5 (Core Profile) Mesa ..., llvmpipe").
     static std::string Describe();
-    // The current OpenGL context's generation (0 when headless), for 2D drawing that shares the
-    // renderer's texture uploads (GlResources) on the same context.
-    static uint32_t contextGeneration();
 
 private:
     static RenderBackend& backend();

@@ -10,7 +10,7 @@ public:
     void RenderFrame(RenderStats& stats) override { stats = RenderStats{}; }
     bool WriteScreenshot(const std::string& path) override;
     void WaitForGpu() override {}
-    void DrawQuads2D(const std::vector<Draw2D::Quad>&, RenderStats&) override {}
+    uint32_t contextGeneration() const override { return 0; }
     std::string Describe() const override { return "headless (nothing drawn)"; }
 };
 

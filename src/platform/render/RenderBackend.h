@@ -2,9 +2,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
-
-#include "platform/render/Draw2D.h"
 
 #include "platform/render/RenderStats.h"
 
@@ -17,11 +14,8 @@ public:
     virtual void RenderFrame(RenderStats& stats) = 0;
     virtual bool WriteScreenshot(const std::string& path) = 0;
     virtual void WaitForGpu() = 0;
-    // GUI quads over the frame, in order; adds its draws to the frame's stats.
-    virtual void DrawQuads2D(const std::vector<Draw2D::Quad>& quads, RenderStats& stats) = 0;
+    virtual uint32_t contextGeneration() const = 0;  // 0: no context
     virtual std::string Describe() const = 0;
-    // Names the current OpenGL context (0 when there is none): GPU names of other contexts are stale.
-    virtual uint32_t contextGeneration() const { return 0; }
 };
 
 }  // namespace engine

@@ -15,7 +15,6 @@
 #include "platform/prefs/ScratchDir.h"
 #include "platform/render/BuiltinAssets.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Draw2D.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFactory.h"
@@ -42,8 +41,8 @@ public:
         return true;
     }
     // Screen points count from the bottom left; PNG rows from the top.
-    Rgb At(Vector3 screen) const { return AtTopLeft(int(screen.x), height - 1 - int(screen.y)); }
-    Rgb AtTopLeft(int x, int y) const {
+    Rgb At(Vector3 screen) const {
+        const int x = int(screen.x), y = height - 1 - int(screen.y);
         const unsigned char* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 3];
         return {p[0], p[1], p[2]};
     }
@@ -165,41 +164,35 @@ TEST_P(ScreenshotTest, FogTurnsDistantGroundIntoTheFogColour) {
     EXPECT_LT(far.g, 20);
 }
 
-TEST_P(ScreenshotTest, GuiQuadsDrawOverTheSceneInOrderUprightAndClipped) {
-    Camera* cam = GameObject::Create("Camera")->AddComponent<Camera>();
-    cam->clearFlags = Camera::ClearFlags::SolidColor;
-    cam->backgroundColor = Color::black();
-    Texture2D twoRows(2, 2, Color::blue());  // bottom row blue, top row green
-    twoRows.filterMode = FilterMode::Point;
-    twoRows.SetPixel(0, 1, Color::green());
-    twoRows.SetPixel(1, 1, Color::green());
-
-    Draw2D::DrawRect({10, 60, 40, 40}, Color::red());
-    Draw2D::DrawRect({30, 60, 40, 40}, Color::blue());  // later quads cover earlier ones
-    Draw2D::DrawQuad({100, 10, 40, 40}, &twoRows, {0, 0, 1, 1}, Color::white());
-    Draw2D::SetClip({200, 10, 20, 20});
-    Draw2D::DrawRect({190, 0, 60, 60}, Color::white());
-    Draw2D::ClearClip();
-    Draw2D::DrawRect({0, 0, 5, 5}, Color::clear());  // invisible: not even queued
-    EXPECT_EQ(Draw2D::queued().size(), 4u);
-
+TEST_P(ScreenshotTest, MainTextureOffsetScrollsAndInstancesKeepTheirOwnColour) {
+    GameObject* camObject = GameObject::Create("Camera");
+    camObject->transform()->localPosition = {0, 0, -5};
+    Camera* cam = camObject->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 1;
+    auto stripes = std::make_shared<Texture2D>(2, 1, Color::red());  // left red, right green
+    stripes->filterMode = FilterMode::Point;
+    stripes->SetPixel(1, 0, Color::green());
+    auto shared = Material::Create(ShaderKind::Unlit);
+    shared->mainTexture = stripes;
+    GameObject* left = Add("Left", MeshFactory::Quad(2, 2), shared, {-1, 0, 0});
+    Add("Right", MeshFactory::Quad(2, 2), shared, {1, 0, 0});
+    Material* own = left->GetComponent<MeshRenderer>()->material();
+    own->mainTextureOffset = {0.5f, 0};  // scrolled by half: green first, then red
+    own->color = Color(1, 1, 1, 1);
     Graphics::RenderFrame();
-    Draw2D::Flush();
-    EXPECT_TRUE(Draw2D::queued().empty());
     ScratchDir dir;
-    ASSERT_TRUE(Graphics::WriteScreenshot(dir.File("gui.png")));
+    ASSERT_TRUE(Graphics::WriteScreenshot(dir.File("offset.png")));
     Image image;
-    ASSERT_TRUE(image.Load(dir.File("gui.png")));
-    auto near = [](Rgb c, Rgb want) {
-        return std::abs(c.r - want.r) < 8 && std::abs(c.g - want.g) < 8 && std::abs(c.b - want.b) < 8;
-    };
-    EXPECT_TRUE(near(image.AtTopLeft(20, 80), {255, 0, 0}));
-    EXPECT_TRUE(near(image.AtTopLeft(40, 80), {0, 0, 255}));
-    EXPECT_TRUE(near(image.AtTopLeft(120, 15), {0, 255, 0}));  // the texture's top row on top
-    EXPECT_TRUE(near(image.AtTopLeft(120, 45), {0, 0, 255}));
-    EXPECT_TRUE(near(image.AtTopLeft(210, 20), {255, 255, 255}));
-    EXPECT_TRUE(near(image.AtTopLeft(195, 5), {0, 0, 0}));  // outside the clip
-    EXPECT_TRUE(near(image.AtTopLeft(225, 20), {0, 0, 0}));
+    ASSERT_TRUE(image.Load(dir.File("offset.png")));
+    const Rgb leftOfLeft = image.At(cam->WorldToScreenPoint({-1.5f, 0, 0}));
+    const Rgb rightOfLeft = image.At(cam->WorldToScreenPoint({-0.5f, 0, 0}));
+    const Rgb leftOfRight = image.At(cam->WorldToScreenPoint({0.5f, 0, 0}));
+    EXPECT_GT(leftOfLeft.g, 200);
+    EXPECT_LT(leftOfLeft.r, 50);
+    EXPECT_GT(rightOfLeft.r, 200);
+    EXPECT_GT(leftOfRight.r, 200);  // the shared material did not scroll
+    EXPECT_LT(leftOfRight.g, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Msaa, ScreenshotTest, ::testing::Values(0, 4),

@@ -87,8 +87,6 @@ GlRenderBackend::GlRenderBackend(const GraphicsOptions& options, uint32_t genera
     description_ = "OpenGL " + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) + ", MSAA " +
                    std::to_string(options.msaaSamples > 1 ? options.msaaSamples : 0) + "x";
     BuildSkyDome(skyDome_);
-    guiMesh_.name = "Gui";
-    guiMesh_.dynamic = true;
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
 }
@@ -97,17 +95,11 @@ GlRenderBackend::~GlRenderBackend() {
     resources_.DeleteReleased();
     // The dome's buffers go with the context; its handle must not queue them for a later one.
     skyDome_.gpu().context = 0;
-    guiMesh_.gpu().context = 0;
 }
 
 bool GlRenderBackend::BuildPrograms(std::string& error) {
     if (!meshProgram_.Build(GlShaderSources::kMeshVertex, GlShaderSources::kMeshFragment, error)) return false;
     if (!skyProgram_.Build(GlShaderSources::kSkyVertex, GlShaderSources::kSkyFragment, error)) return false;
-    if (!guiProgram_.Build(GlShaderSources::kGuiVertex, GlShaderSources::kGuiFragment, error)) return false;
-    guiScreenSize_ = guiProgram_.Uniform("uScreenSize");
-    guiTextured_ = guiProgram_.Uniform("uTextured");
-    glUseProgram(guiProgram_.id());
-    glUniform1i(guiProgram_.Uniform("uMainTex"), 0);
     const GlProgram& m = meshProgram_;
     mu_ = {m.Uniform("uModel"),        m.Uniform("uNormalMatrix"), m.Uniform("uViewProjection"),
            m.Uniform("uTexST"),        m.Uniform("uMainTex"),      m.Uniform("uTextured"),
@@ -283,63 +275,6 @@ void GlRenderBackend::DrawItems(const std::vector<DrawItem>& items, RenderStats&
 }
 
 void GlRenderBackend::WaitForGpu() { glFinish(); }
-
-void GlRenderBackend::DrawQuads2D(const std::vector<Draw2D::Quad>& quads, RenderStats& stats) {
-    if (quads.empty()) return;
-    const auto start = std::chrono::steady_clock::now();
-    guiMesh_.Clear();
-    MeshBuilder b(guiMesh_, true);
-    for (const Draw2D::Quad& q : quads) {
-        const Rect2D& r = q.screen;
-        const Rect2D& t = q.uv;
-        // Seen from the screen, y down: bottom-left is (x, y + h). The winding does not matter
-        // here (no culling), only the texture orientation does.
-        b.AddQuad({r.x, r.y + r.height, 0}, {r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0},
-                  Vector3::back(), {t.x, t.y}, {t.x + t.width, t.y + t.height}, q.color);
-    }
-    guiMesh_.MarkModified();
-    width_ = std::max(Screen::width, 1);
-    height_ = std::max(Screen::height, 1);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width_, height_);
-    glUseProgram(guiProgram_.id());
-    glUniform2f(guiScreenSize_, float(width_), float(height_));
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    resources_.BindMesh(guiMesh_);
-    size_t first = 0;
-    for (size_t i = 1; i <= quads.size(); ++i) {
-        if (i < quads.size() && quads[i].texture == quads[first].texture && quads[i].clip == quads[first].clip)
-            continue;
-        DrawQuadRun(quads, first, i, stats);
-        first = i;
-    }
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
-    glUseProgram(0);
-    stats.cpuMs += std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-void GlRenderBackend::DrawQuadRun(const std::vector<Draw2D::Quad>& quads, size_t first, size_t last,
-                                  RenderStats& stats) {
-    const Draw2D::Quad& q = quads[first];
-    if (q.clip.width > 0) {
-        // Scissor boxes count from the bottom left.
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(int(q.clip.x), int(float(height_) - q.clip.y - q.clip.height), int(q.clip.width), int(q.clip.height));
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
-    if (q.texture) resources_.BindTexture(*q.texture);
-    glUniform1i(guiTextured_, q.texture ? 1 : 0);
-    const GLsizei count = GLsizei((last - first) * 6);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * 6 * sizeof(uint32_t)));
-    ++stats.drawCalls;
-    stats.triangles += int(count / 3);
-}
 
 bool GlRenderBackend::WriteScreenshot(const std::string& path) {
     if (width_ == 0) {

@@ -30,9 +30,8 @@ public:
     void RenderFrame(RenderStats& stats) override;
     bool WriteScreenshot(const std::string& path) override;
     void WaitForGpu() override;
-    void DrawQuads2D(const std::vector<Draw2D::Quad>& quads, RenderStats& stats) override;
-    std::string Describe() const override { return description_; }
     uint32_t contextGeneration() const override { return generation_; }
+    std::string Describe() const override { return description_; }
 
 private:
     GlRenderBackend(const GraphicsOptions& options, uint32_t generation);
@@ -43,8 +42,6 @@ private:
     void DrawSky(const RenderView& view, RenderStats& stats);
     void DrawItems(const std::vector<DrawItem>& items, RenderStats& stats);
     void ApplyMaterial(const Material& m);
-    // Quads [first, last) share a texture and a clip: one draw.
-    void DrawQuadRun(const std::vector<Draw2D::Quad>& quads, size_t first, size_t last, RenderStats& stats);
 
     struct MeshUniforms {
         int model, normalMatrix, viewProjection, texST, mainTex, textured, color, lit, cutout, additive;
@@ -57,11 +54,9 @@ private:
     uint32_t generation_;
     GlResources resources_;
     GlFramebuffer target_;
-    GlProgram meshProgram_, skyProgram_, guiProgram_;
+    GlProgram meshProgram_, skyProgram_;
     MeshUniforms mu_{};
     SkyUniforms su_{};
-    int guiScreenSize_ = -1, guiTextured_ = -1;
-    Mesh guiMesh_;
     Mesh skyDome_;
     RenderQueue queue_;
     std::vector<const Camera*> cameras_;

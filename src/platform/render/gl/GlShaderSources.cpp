@@ -94,27 +94,4 @@ out vec4 fragColor;
 void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
-const char* const GlShaderSources::kGuiVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;  // pixels, top-left origin
-layout(location = 2) in vec2 aUV;
-layout(location = 3) in vec4 aColor;
-uniform vec2 uScreenSize;
-out vec2 vUV;
-out vec4 vColor;
-void main() {
-    vUV = aUV;
-    vColor = aColor;
-    gl_Position = vec4(aPosition.x / uScreenSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreenSize.y * 2.0, 0.0, 1.0);
-}
-)";
-
-const char* const GlShaderSources::kGuiFragment = R"(#version 330 core
-in vec2 vUV;
-in vec4 vColor;
-uniform sampler2D uMainTex;
-uniform int uTextured;
-out vec4 fragColor;
-void main() { fragColor = uTextured == 1 ? vColor * texture(uMainTex, vUV) : vColor; }
-)";
-
 }  // namespace engine

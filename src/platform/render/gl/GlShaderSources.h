@@ -8,8 +8,6 @@ struct GlShaderSources {
     static const char* const kMeshFragment;
     static const char* const kSkyVertex;
     static const char* const kSkyFragment;
-    static const char* const kGuiVertex;
-    static const char* const kGuiFragment;
 };
 
 }  // namespace engine
