@@ -157,6 +157,9 @@ public:
     // Keeps ShotTarget and ShotDirection on the opponents' goal mouth, from the facing.
     void UpdateShotAim();
 
+    // The ground-plane part of a vector.
+    static Vector3 Horizontal(Vector3 v) { return {v.x, 0, v.z}; }
+
     bool Command(PlayerCommandes c) const { return Commandes[size_t(c)]; }
     void SetCommand(PlayerCommandes c, bool value = true) { Commandes[size_t(c)] = value; }
 
@@ -200,7 +203,7 @@ private:
     bool InOwnGoalArea() const;
 
     // After-frame markers.
-    void PlaceArrow(Vector3 position);
+    void PlaceArrow(Vector3 at);
     void LeanSpine();
 
     // Kick pieces.

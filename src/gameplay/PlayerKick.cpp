@@ -59,7 +59,7 @@ void Player::KickBall() {
             break;
     }
     TargetPlayer = nullptr;
-    LookTarget = Vector3(ShotDirection.x, 0, ShotDirection.z);
+    LookTarget = Horizontal(ShotDirection);
     SetForward(LookTarget);
     PlayKickSound();
     GameControl::GeneralGameControl->StartState(GameStates::Play);

@@ -38,8 +38,7 @@ void Player::LateUpdate() {
 void Player::PlaceArrow(Vector3 at) {
     engine::Transform* arrow = PlayerIndicatorArrow->transform();
     if (TargetPlayer) {
-        const Vector3 offset = TargetPlayer->transform()->position() - at;
-        const Vector3 u = Vector3(offset.x, 0, offset.z).normalized();
+        const Vector3 u = Horizontal(TargetPlayer->transform()->position() - at).normalized();
         arrow->SetPosition({at.x + ArrowDistance * u.x, MarkerHeight, at.z + ArrowDistance * u.z});
         if (u != Vector3::zero()) arrow->SetForward(u);
         return;
@@ -57,7 +56,7 @@ void Player::LeanSpine() {
     if (!Spine) return;
     if (spineLeaned_ && Spine->localRotation == spineAfterLean_) Spine->localRotation = spineBeforeLean_;
     spineLeaned_ = false;
-    const Vector3 movement(TotalMovement.x, 0, TotalMovement.z);
+    const Vector3 movement = Horizontal(TotalMovement);
     if (PlayerState != PlayerStates::Run || movement == Vector3::zero()) return;
     const float lean = engine::Mathf::Clamp(Vector3::SignedAngle(Forward(), movement, Vector3::up()), -MaxSpineLean,
                                             MaxSpineLean);

@@ -19,7 +19,6 @@ constexpr float SnapDegrees = 5.0f;
 constexpr float ReachHeight = 1.0f;
 constexpr float ReachRadius = 2.0f;
 
-Vector3 Horizontal(Vector3 v) { return {v.x, 0, v.z}; }
 
 }  // namespace
 

@@ -185,8 +185,7 @@ void Player::CrossStep() {
 
 void Player::DiveStep() {
     RotateTowardDirection(PlayerTeam->AttackDirection);
-    const Vector3 offset = MoveTarget - transform()->position();
-    const Vector3 toTarget = Vector3(offset.x, 0, offset.z).normalized();
+    const Vector3 toTarget = Horizontal(MoveTarget - transform()->position()).normalized();
     if (CharControl) CharControl->Move(DiveSpeed * Time::deltaTime * toTarget);
     if (StateWaitedFor(DiveLength)) StartState(PlayerStates::Idle);
 }

@@ -27,7 +27,6 @@ constexpr float PathBlockAngle = 20.0f;
 constexpr float FrontRange = 7.0f;
 constexpr float FrontAngle = 50.0f;
 
-Vector3 Horizontal(Vector3 v) { return {v.x, 0, v.z}; }
 Vector3 PositionOf(const Player* p) { return p->transform()->position(); }
 
 }  // namespace

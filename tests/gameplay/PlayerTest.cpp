@@ -4,7 +4,18 @@
 namespace FootballTest {
 namespace {
 
-class PlayerPossession : public Pitch {};
+class PlayerPossession : public Pitch {
+protected:
+    // `holder` has the ball and `tackler` asks for a tackle every frame from the next one on.
+    void TackleFrom(Player* tackler, Player* holder) {
+        home->ControlType = ControlTypes::AI;
+        Begin();
+        PassCatchDelay();
+        GiveBall(holder);
+        script->EachFrame = [tackler] { tackler->SetCommand(PlayerCommandes::Tackle); };
+        Step(1);
+    }
+};
 
 TEST_F(PlayerPossession, TakesLooseBallHoldsItAndIsNotRetakenForTwoSeconds) {
     Add(away, {-40, 0, 0}, PlayerRoles::GoalKeeper);
@@ -98,12 +109,7 @@ TEST_F(PlayerPossession, PassingOrTackledFootballerCannotTakeTheBall) {
 TEST_F(PlayerPossession, TackleWinsTheBallFromAnOutfieldOpponentOnly) {
     Player* tackler = Add(home, {0, 0, 0}, PlayerRoles::Defender);
     Player* carrier = Add(away, {0, 0, 1.3f}, PlayerRoles::Attacker, Vector3::back());
-    home->ControlType = ControlTypes::AI;
-    Begin();
-    PassCatchDelay();
-    GiveBall(carrier);
-    script->EachFrame = [&] { tackler->SetCommand(PlayerCommandes::Tackle); };
-    Step(1);
+    TackleFrom(tackler, carrier);
     EXPECT_FALSE(carrier->OwnBall);
     EXPECT_EQ(ball->Owner, nullptr);
     EXPECT_EQ(ball->LastPlayer, tackler);
@@ -129,12 +135,7 @@ TEST_F(PlayerPossession, TackleWinsTheBallFromAnOutfieldOpponentOnly) {
 TEST_F(PlayerPossession, TackleOnTheKeeperDoesNothingAndAFarTackleWaitsForTheBall) {
     Player* tackler = Add(home, {0, 0, 0}, PlayerRoles::Attacker);
     Player* keeper = Add(away, {0, 0, 2.3f}, PlayerRoles::GoalKeeper, Vector3::back());
-    home->ControlType = ControlTypes::AI;
-    Begin();
-    PassCatchDelay();
-    GiveBall(keeper);
-    script->EachFrame = [&] { tackler->SetCommand(PlayerCommandes::Tackle); };
-    Step(1);
+    TackleFrom(tackler, keeper);
     EXPECT_TRUE(keeper->OwnBall);
     EXPECT_EQ(tackler->PlayerState, PlayerStates::Tackle);
     EXPECT_NE(tackler->AIControl->Job, Jobs::WaitForBall) << "the ball is within 1 of his ball bone";
