@@ -7,6 +7,8 @@
 #include "gameplay/Refery.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
+#include "presentation/FootballerFigure.h"
+#include "presentation/RefereeFigure.h"
 
 namespace Varnel::Dorvalo::Gameplay {
 namespace {
@@ -37,6 +39,7 @@ Player* PlayerCreator::CreatePlayer(const ScriptableObjects::Team& tData, int pl
     Player* player = object->GetComponent<Player>();
     const ScriptableObjects::Player& data = tData.Players[size_t(playerNum)];
     player->PlayerData = &data;
+    FootballerFigure::Build(*player, data);
     AttachHair(*player, data.HairStyle);
     DressBody(*player, tData, playerNum, kitNum);
     player->PlayerNumber = playerNum;
@@ -75,6 +78,10 @@ void PlayerCreator::ChangePlayer(Player* player, int teamNum, int playerNum) {
     player->PlayerName = m_Contents->m_Teams[size_t(teamNum)].Players[size_t(playerNum)].PlayerName;
 }
 
-Refery* PlayerCreator::CreateRefery() { return ReferyPrefab1.Instantiate()->GetComponent<Refery>(); }
+Refery* PlayerCreator::CreateRefery() {
+    Refery* referee = ReferyPrefab1.Instantiate()->GetComponent<Refery>();
+    RefereeFigure::Build(*referee);
+    return referee;
+}
 
 }  // namespace Varnel::Dorvalo::Gameplay

@@ -1,5 +1,9 @@
-// Named animation parameters.
+// Named animation parameters and the controller graph that turns them into poses.
 #include "platform/anim/Animator.h"
+
+#include "platform/anim/Skeleton.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 namespace engine {
 
@@ -46,6 +50,79 @@ bool Animator::ConsumeTrigger(std::string_view name) {
     bool was = p.trigger;
     p.trigger = false;
     return was;
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    controller_ = std::move(controller);
+    state_ = previousState_ = -1;
+    player_.Stop();
+    if (!controller_ || controller_->stateCount() == 0) return;
+    state_ = 0;
+    const AnimatorController::State& first = controller_->state(0);
+    player_.Start(first.clip, first.speed, 0);
+}
+
+std::string_view Animator::CurrentStateName() const {
+    return controller_ && state_ >= 0 ? std::string_view(controller_->state(state_).name) : std::string_view();
+}
+
+std::string_view Animator::PreviousStateName() const {
+    return IsInTransition() && previousState_ >= 0 ? std::string_view(controller_->state(previousState_).name)
+                                                   : std::string_view();
+}
+
+bool Animator::Holds(const AnimatorController::Transition& transition) const {
+    using Mode = AnimatorController::Condition::Mode;
+    if (transition.exitTime >= 0 && player_.normalizedTime() < transition.exitTime) return false;
+    bool triggered = false;
+    for (const AnimatorController::Condition& c : transition.conditions) {
+        switch (c.mode) {
+            case Mode::If: if (!GetBool(c.parameter)) return false; break;
+            case Mode::IfNot: if (GetBool(c.parameter)) return false; break;
+            case Mode::Equals: if (GetInteger(c.parameter) != c.value) return false; break;
+            case Mode::Trigger:
+                if (!IsTriggerSet(c.parameter)) return false;
+                triggered = true;
+                break;
+        }
+    }
+    // Without a trigger, a transition into the state already playing would restart it forever.
+    return triggered || transition.to != state_;
+}
+
+bool Animator::TryTransitions(int from) {
+    for (const AnimatorController::Transition& t : controller_->transitions()) {
+        if (t.from != from || !Holds(t)) continue;
+        Take(t);
+        return true;
+    }
+    return false;
+}
+
+void Animator::Take(const AnimatorController::Transition& transition) {
+    for (const AnimatorController::Condition& c : transition.conditions)
+        if (c.mode == AnimatorController::Condition::Mode::Trigger) ConsumeTrigger(c.parameter);
+    previousState_ = state_;
+    state_ = transition.to;
+    const AnimatorController::State& next = controller_->state(state_);
+    player_.Start(next.clip, next.speed, transition.duration);
+}
+
+void Animator::Step(float seconds) {
+    if (!controller_ || state_ < 0) return;
+    player_.Advance(seconds * speed);
+    if (!TryTransitions(state_)) TryTransitions(AnimatorController::AnyState);
+    if (applyPose) ApplyPose();
+}
+
+void Animator::Update() { Step(Time::deltaTime); }
+
+void Animator::ApplyPose() {
+    if (!skeletonSought_) {
+        skeleton_ = gameObject()->GetComponent<Skeleton>();
+        skeletonSought_ = true;
+    }
+    if (skeleton_ && player_.Sample(pose_)) skeleton_->Apply(pose_);
 }
 
 }  // namespace engine

@@ -1,14 +1,21 @@
 // Animation controller of an articulated figure, driven by named bool, int and float parameters
 // and triggers. Parameters are kept in headless runs too, so tests can read what the game set.
-// Clip selection and cross-fading are done by the controller graph the scene attaches.
+// With a controller graph it plays the graph's states, cross-fading on each transition, and
+// poses the object's Skeleton (when it has one and applyPose is set) in its frame update,
+// so poses are in place before the after-frame updates add to them.
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/anim/AnimatorController.h"
+#include "platform/anim/ClipCrossFade.h"
 #include "platform/core/Component.h"
 
 namespace engine {
+
+class Skeleton;
 
 class Animator : public Component {
 public:
@@ -25,9 +32,25 @@ public:
     bool ConsumeTrigger(std::string_view name);
 
     float speed = 1.0f;
+    // Off: the graph still runs (states, transitions, triggers) but no bone is moved.
+    bool applyPose = true;
 
     // Every trigger set so far, in order, for tests and the debug overlay.
     const std::vector<std::string>& TriggerHistory() const { return triggerHistory_; }
+
+    // Starts the graph in its default state.
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    const AnimatorController* controller() const { return controller_.get(); }
+    // Empty without a controller.
+    std::string_view CurrentStateName() const;
+    // The state fading out while a cross-fade runs; empty otherwise.
+    std::string_view PreviousStateName() const;
+    bool IsInTransition() const { return controller_ && player_.fading(); }
+    float NormalizedTime() const { return player_.normalizedTime(); }
+    // Advances the graph by `seconds` (Update does this with the frame's scaled time).
+    void Step(float seconds);
+
+    void Update() override;
 
 private:
     struct Parameter {
@@ -37,8 +60,19 @@ private:
     };
     Parameter& Slot(std::string_view name);
     const Parameter* Find(std::string_view name) const;
+    bool Holds(const AnimatorController::Transition& transition) const;
+    bool TryTransitions(int from);
+    void Take(const AnimatorController::Transition& transition);
+    void ApplyPose();
+
     std::vector<Parameter> parameters_;
     std::vector<std::string> triggerHistory_;
+    std::shared_ptr<const AnimatorController> controller_;
+    int state_ = -1, previousState_ = -1;
+    ClipCrossFade player_;
+    Skeleton* skeleton_ = nullptr;
+    bool skeletonSought_ = false;
+    Pose pose_;
 };
 
 }  // namespace engine

@@ -1,0 +1,58 @@
+// A controller graph: states that play clips, and transitions between them guarded by the
+// animator's parameters (bools, ints, triggers) and by how far the state's clip has played.
+// Transitions from the present state are tried before the any-state ones, each list in the
+// order added; the first whose conditions all hold is taken and cross-fades over `duration`.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class AnimationClip;
+
+class AnimatorController {
+public:
+    static constexpr int AnyState = -1;
+
+    struct State {
+        std::string name;
+        const AnimationClip* clip = nullptr;  // none: the rest pose
+        float speed = 1.0f;
+    };
+    struct Condition {
+        enum class Mode { If, IfNot, Equals, Trigger };
+        Mode mode = Mode::If;
+        std::string parameter;
+        int value = 0;  // Equals
+    };
+    struct Transition {
+        int from = AnyState;
+        int to = 0;
+        std::vector<Condition> conditions;
+        float exitTime = -1.0f;   // >= 0: only once the state has played this share of its clip
+        float duration = 0.15f;   // cross-fade, seconds
+    };
+
+    // The first state added is the default one.
+    int AddState(std::string name, const AnimationClip* clip, float speed = 1.0f);
+    void AddTransition(Transition transition);
+
+    int FindState(std::string_view name) const;  // -1 when unknown
+    const State& state(int index) const { return states_[size_t(index)]; }
+    int stateCount() const { return int(states_.size()); }
+    const std::vector<Transition>& transitions() const { return transitions_; }
+
+    static Condition If(std::string parameter) { return {Condition::Mode::If, std::move(parameter), 0}; }
+    static Condition IfNot(std::string parameter) { return {Condition::Mode::IfNot, std::move(parameter), 0}; }
+    static Condition Equals(std::string parameter, int value) {
+        return {Condition::Mode::Equals, std::move(parameter), value};
+    }
+    static Condition Trigger(std::string parameter) { return {Condition::Mode::Trigger, std::move(parameter), 0}; }
+
+private:
+    std::vector<State> states_;
+    std::vector<Transition> transitions_;
+};
+
+}  // namespace engine
