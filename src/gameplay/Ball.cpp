@@ -8,6 +8,7 @@
 #include "gameplay/GameControl.h"
 #include "gameplay/Player.h"
 #include "gameplay/TeamControl.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Collision.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
@@ -111,6 +112,7 @@ void Ball::Awake() {
     MainBall = this;
     body_ = gameObject()->GetComponent<engine::Rigidbody>();
     collider_ = gameObject()->GetComponent<engine::Collider>();
+    audio_ = gameObject()->GetComponent<engine::AudioSource>();
 }
 
 void Ball::Start() {
@@ -208,7 +210,7 @@ void Ball::PlayContactSound(const engine::Collision& collision) {
     if (now <= LastSoundTime + SoundDebounce) return;
     LastSoundTime = now;
     const float speed = collision.relativeVelocity.magnitude();
-    if (speed >= SoundMinSpeed) contactVolume_ = SoundVolumePerSpeed * speed;
+    if (speed >= SoundMinSpeed && audio_) audio_->SetVolume(SoundVolumePerSpeed * speed);
 }
 
 void Ball::OnDestroy() {

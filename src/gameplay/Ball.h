@@ -13,6 +13,7 @@ class Transform;
 class Rigidbody;
 class Collider;
 class TrailRenderer;
+class AudioSource;
 struct Collision;
 }  // namespace engine
 namespace Varnel::Dorvalo::ScriptableObjects {
@@ -69,8 +70,8 @@ public:
 
     engine::Rigidbody* Body() const { return body_; }
     engine::Collider* BallCollider() const { return collider_; }
-    // Volume the ball's audio source takes from the last contact that passed the debounce.
-    float ContactVolume() const { return contactVolume_; }
+    // Its volume follows the last contact that passed the debounce.
+    engine::AudioSource* Audio() const { return audio_; }
 
     void Attach(Player* player, bool physic, bool vertical);
     void Attach(Player* player);
@@ -110,7 +111,7 @@ private:
 
     engine::Rigidbody* body_ = nullptr;
     engine::Collider* collider_ = nullptr;
-    float contactVolume_ = 1;
+    engine::AudioSource* audio_ = nullptr;
 };
 
 }  // namespace Varnel::Dorvalo::Gameplay

@@ -12,6 +12,7 @@
 #include "gameplay/TeamControl.h"
 #include "platform/render/TextMesh.h"
 #include "platform/anim/Animation.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
@@ -80,6 +81,7 @@ GameObject* BuildBall(const std::string& name) {
     body->SetDrag(BallDrag);
     body->SetAngularDrag(BallAngularDrag);
     body->SetMaxAngularVelocity(BallMaxSpin);
+    ball->AddComponent<engine::AudioSource>();  // its clip comes with the sound bank
     Child(ball, "Shadow");
     AddShotTrail(ball);
     auto* component = ball->AddComponent<Gameplay::Ball>();

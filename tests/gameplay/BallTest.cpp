@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gameplay/LandPoint.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Collision.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/TrailRenderer.h"
@@ -240,16 +241,16 @@ TEST_F(BallContactTest, ContactSoundIsDebouncedAndNeedsThreeMetresPerSecond) {
     engine::GameObject* board = engine::GameObject::Find("BoardNear");
     StepFor(1);
     ball->OnCollisionEnter(Touch(board, {0, 0, 10}));
-    EXPECT_NEAR(ball->ContactVolume(), 0.5f, 1e-6);
+    EXPECT_NEAR(ball->Audio()->volume(), 0.5f, 1e-6);
     StepFor(0.2f);
     ball->OnCollisionEnter(Touch(board, {0, 0, 20}));
-    EXPECT_NEAR(ball->ContactVolume(), 0.5f, 1e-6);
+    EXPECT_NEAR(ball->Audio()->volume(), 0.5f, 1e-6);
     StepFor(0.2f);
     ball->OnCollisionEnter(Touch(board, {0, 0, 2.9f}));
-    EXPECT_NEAR(ball->ContactVolume(), 0.5f, 1e-6);
+    EXPECT_NEAR(ball->Audio()->volume(), 0.5f, 1e-6);
     StepFor(0.35f);
     ball->OnCollisionEnter(Touch(board, {0, 0, 12}));
-    EXPECT_NEAR(ball->ContactVolume(), 0.6f, 1e-6);
+    EXPECT_NEAR(ball->Audio()->volume(), 0.6f, 1e-6);
 }
 
 }  // namespace
