@@ -13,23 +13,30 @@
 namespace engine {
 
 struct Window::Impl {
+    struct Extent {
+        int w = 0, h = 0;
+    };
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool controllersInitialised = false;
     SdlInputBackend input;
 
     SdlInputBackend::Metrics Metrics() const {
-        SdlInputBackend::Metrics m;
-        SDL_GetWindowSize(window, &m.windowWidth, &m.windowHeight);
-        SDL_GL_GetDrawableSize(window, &m.drawableWidth, &m.drawableHeight);
-        return m;
+        const Extent w = Size(false), d = Size(true);
+        return {w.w, w.h, d.w, d.h};
+    }
+    // Screen coordinates, or the drawable's pixels (they differ on HiDPI); zero when closed.
+    Extent Size(bool drawable) const {
+        Extent e;
+        if (window && drawable) SDL_GL_GetDrawableSize(window, &e.w, &e.h);
+        if (window && !drawable) SDL_GetWindowSize(window, &e.w, &e.h);
+        return e;
     }
     void UpdateScreen() const {
-        int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(window, &w, &h);
-        if (w > 0 && h > 0) {
-            Screen::width = w;
-            Screen::height = h;
+        const Extent e = Size(true);
+        if (e.w > 0 && e.h > 0) {
+            Screen::width = e.w;
+            Screen::height = e.h;
         }
     }
 };
@@ -158,29 +165,10 @@ bool Window::isFullscreen() const {
     return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-int Window::width() const {
-    int w = 0;
-    if (impl_->window) SDL_GetWindowSize(impl_->window, &w, nullptr);
-    return w;
-}
-
-int Window::height() const {
-    int h = 0;
-    if (impl_->window) SDL_GetWindowSize(impl_->window, nullptr, &h);
-    return h;
-}
-
-int Window::drawableWidth() const {
-    int w = 0;
-    if (impl_->window) SDL_GL_GetDrawableSize(impl_->window, &w, nullptr);
-    return w;
-}
-
-int Window::drawableHeight() const {
-    int h = 0;
-    if (impl_->window) SDL_GL_GetDrawableSize(impl_->window, nullptr, &h);
-    return h;
-}
+int Window::width() const { return impl_->Size(false).w; }
+int Window::height() const { return impl_->Size(false).h; }
+int Window::drawableWidth() const { return impl_->Size(true).w; }
+int Window::drawableHeight() const { return impl_->Size(true).h; }
 
 std::string Window::videoDriver() const { return Driver(); }
 

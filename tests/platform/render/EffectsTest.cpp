@@ -24,6 +24,13 @@ protected:
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) FrameLoop::RunFrame(1.0f / 60.0f);
     }
+    // One frame per step, the object one metre further along X each time: x = 0, 1, ..., steps - 1.
+    static void WalkAlongX(Component* c, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            c->transform()->localPosition = {float(i), 0, 0};
+            Frames(1);
+        }
+    }
     template <class T>
     static T* Make(Vector3 at = {}) {
         GameObject* o = GameObject::Create(typeid(T).name());
@@ -105,10 +112,7 @@ TEST_F(EffectsTest, TrailDropsPointsAfterItsTimeAndOnClear) {
     auto* trail = Make<TrailRenderer>();
     trail->time = 0.5f;
     trail->minVertexDistance = 0.1f;
-    for (int i = 0; i < 20; ++i) {
-        trail->transform()->localPosition = {float(i), 0, 0};
-        Frames(1);
-    }
+    WalkAlongX(trail, 20);
     EXPECT_EQ(trail->positionCount(), 20);
     Frames(1);  // standing still adds no point
     EXPECT_EQ(trail->positionCount(), 20);
@@ -131,10 +135,7 @@ TEST_F(EffectsTest, TrailKeepsTheNewestPointsWhenFull) {
     auto* trail = Make<TrailRenderer>();
     trail->maxPoints = 8;
     trail->time = 100;
-    for (int i = 0; i < 20; ++i) {
-        trail->transform()->localPosition = {float(i), 0, 0};
-        Frames(1);
-    }
+    WalkAlongX(trail, 20);
     ASSERT_EQ(trail->positionCount(), 8);
     EXPECT_EQ(trail->GetPosition(0), Vector3(12, 0, 0));
     EXPECT_EQ(trail->GetPosition(7), Vector3(19, 0, 0));
