@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
+#include "data/DataStorage.h"
 #include "platform/render/Camera.h"
 
 namespace Varnel::Dorvalo::Gameplay {
@@ -31,6 +32,17 @@ constexpr float FollowEase = 5.0f;
 constexpr float ScorerEase = 3.0f;
 constexpr float FieldOfViewEase = 3.0f;
 constexpr float ScorerAimHeight = 2.0f;
+constexpr float CrossViewShare = 0.5f;  // how far toward the centre line a cross pulls the view
+constexpr float StoredScale = 0.1f;     // stored preferences are tenths
+constexpr float MinStoredDistance = 10.0f, StoredDistanceRange = 10.0f;
+constexpr float MinStoredAngle = 25.0f, StoredAngleRange = 45.0f;
+constexpr float ManualLengthShare = 0.9f;  // the manual follow keeps a little less along the length
+
+// 0..10 preference as lowest + range x share, the share capped at 1.
+float FromStored(int stored, float lowest, float range) {
+    const float s = float(stored) * StoredScale;
+    return s < 0 ? lowest : lowest + range * Mathf::Min(s, 1);
+}
 }  // namespace
 
 Vector3 CameraControl::HeightDirection(float degrees) {
@@ -50,7 +62,7 @@ void CameraControl::StartPath(engine::Transform* camPoint1, engine::Transform* /
     CameraState = CameraStates::FollowPath;
     CameraLerp = 0;
     transform()->SetPosition(camPoint1->position());
-    transform()->SetRotation(camPoint1->rotation());
+    transform()->SetForward(camPoint1->forward());
     auto* pointCamera = camPoint1->gameObject()->GetComponent<engine::Camera>();
     if (pointCamera && MyCamera) MyCamera->fieldOfView = pointCamera->fieldOfView;
     ReachedEndPoint = false;
@@ -67,6 +79,39 @@ void CameraControl::Start_ShowGoalPlayer() { CameraState = CameraStates::FollowS
 void CameraControl::StartShake(float t, float r) {
     if (ShakeTimer == 0 || r > ShakeRadius) ShakeRadius = r;
     ShakeTimer = t;
+}
+
+void CameraControl::UpdateCamera() {
+    const Vector3 d = HeightDirection(CameraHeightAngle);
+    if (MyCamera) MyCamera->fieldOfView = FollowFieldOfView;
+    CameraTarget = ClampedBallTarget();
+    const Player* owner = Ball::MainBall->Owner;
+    if (GameControl::GeneralGameControl->GameState == GameStates::Play && owner && owner->InCrossPosition)
+        CameraTarget.z *= CrossViewShare;
+    CameraFinalTarget = CameraTarget;
+    CameraFinalPosition = CameraFinalTarget + d * CameraDistance;
+    PlaceCamera(CameraFinalPosition, CameraFinalTarget);
+}
+
+void CameraControl::SetSettings() {
+    if (!m_DataStorage) return;
+    CameraDistance = FromStored(m_DataStorage->CameraDistance, MinStoredDistance, StoredDistanceRange);
+    CameraHeightAngle = FromStored(m_DataStorage->CameraAngle, MinStoredAngle, StoredAngleRange);
+    CameraMovementFactor = float(m_DataStorage->CameraMovement) * StoredScale;
+}
+
+void CameraControl::ManualUpdate() {
+    if (CameraState != CameraStates::FollowBall) return;
+    const Vector3 ball = Ball::MainBall->transform()->position();
+    CameraTarget = CameraFinalTarget = {ball.x, 0, ball.z};
+    const Vector3 unscaled = CameraFinalTarget + CameraOffset * CameraDistance;
+    CameraPosition = {unscaled.x * CameraMovementFactor * ManualLengthShare, unscaled.y * CameraMovementFactor,
+                      unscaled.z * CameraMovementFactor};
+    CameraFinalDistance = CameraDistanceFactor * CameraDistance;
+    CameraFinalPosition = CameraPosition;
+    transform()->SetPosition(CameraPosition);
+    const Vector3 aim = Vector3::Normalize(CameraFinalTarget - CameraPosition);
+    if (aim != Vector3::zero()) transform()->SetForward(aim);
 }
 
 void CameraControl::Awake() {
@@ -147,9 +192,16 @@ void CameraControl::FollowBall(Vector3 d, float dt) {
     PlaceCamera(CameraFinalPosition, CameraFinalTarget);
 }
 
+// After a goal the conceding team owns the restart, so the scorer is the other team's last toucher.
+const Player* CameraControl::Scorer() const {
+    const TeamControl* owner = GameControl::GeneralGameControl->OwnerTeam;
+    return owner && owner->OtherTeam ? owner->OtherTeam->LastBallPlayer : nullptr;
+}
+
 void CameraControl::FollowScorer(Vector3 d, float dt) {
+    const Player* scorer = Scorer();
+    if (!scorer) return;  // an own goal by a side whose opponents never touched the ball: hold the view
     EaseFieldOfView(ScorerFieldOfView, dt);
-    const Player* scorer = GameControl::GeneralGameControl->OwnerTeam->OtherTeam->LastBallPlayer;
     Vector3 at = scorer->transform()->position();
     CameraTarget = {at.x, ScorerAimHeight, at.z};
     CameraFinalTarget += (CameraTarget - CameraFinalTarget) * (ScorerEase * dt);

@@ -19,6 +19,8 @@ class DataStorage;
 
 namespace Varnel::Dorvalo::Gameplay {
 
+class Player;
+
 class CameraControl : public engine::Component {
 public:
     engine::Vector3 CameraPosition;
@@ -56,7 +58,17 @@ public:
     // By object names; does nothing unless both exist.
     void StartPath(const std::string& camPoint1, const std::string& camPoint2, float spd);
     void Start_ShowGoalPlayer();
+    // A running stronger shake keeps its strength; the time is always replaced.
     void StartShake(float t, float r);
+    // Bound by scenes that glide the camera; the match camera itself does not move for it.
+    void StartCameraMove(engine::Transform* nextP, float spd) {}
+    // Follow-ball placement at once, without easing: the pause screen's sliders show at once.
+    void UpdateCamera();
+    // The stored camera preferences (0..10 scales) as distance, height angle and movement.
+    void SetSettings();
+    // Follow-ball placement that follows only CameraMovementFactor of the ball's distance
+    // from the pitch centre; only in FollowBall.
+    void ManualUpdate();
 
     // Unit direction from the aim point to the camera for a height angle in degrees.
     static engine::Vector3 HeightDirection(float degrees);
@@ -74,6 +86,7 @@ private:
     void UpdateHeldShot(float dt);
     void FollowBall(engine::Vector3 d, float dt);
     void FollowScorer(engine::Vector3 d, float dt);
+    const Player* Scorer() const;
     void ApplyShake(float envelope);
     void EaseFieldOfView(float target, float dt);
     void PlaceCamera(engine::Vector3 position, engine::Vector3 aim);

@@ -1,0 +1,70 @@
+// Sums the playing voices into interleaved stereo float frames. Each audio source owns a slot
+// whose volume and pitch apply live to all of its voices, so changing a source's pitch also
+// bends one-shots that are still sounding on it. Voices resample their clip by linear
+// interpolation: pitch 2 plays a clip in half the time. Runs on the main thread only.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace engine {
+
+class AudioMixer {
+public:
+    static constexpr int MaxVoices = 64;
+
+    explicit AudioMixer(int sampleRate);
+    int sampleRate() const { return sampleRate_; }
+
+    // A slot for one source's volume and pitch; RemoveSource stops its voices.
+    int AddSource();
+    void RemoveSource(int source);
+    void SetVolume(int source, float volume);  // clamped to 0..1
+    void SetPitch(int source, float pitch);    // negative counts as 0 (the voice holds still)
+
+    // The source's main voice: replaces the one it had. One-shots add a voice each and overlap.
+    void PlayMain(int source, AudioClipPtr clip, bool loop);
+    void PlayOneShot(int source, AudioClipPtr clip, float volumeScale);
+    void Stop(int source);  // main voice and one-shots
+    bool IsPlaying(int source) const;
+    int ActiveVoices() const;
+
+    // Mixes `frames` stereo frames into `stereo` (2 x frames floats, overwritten), scaled by
+    // masterVolume (clamped to 0..1) and clipped to [-1, 1].
+    void Render(float* stereo, int frames, float masterVolume);
+    // Advances every voice by `frames` without mixing: the clock of a run with no device.
+    void Skip(int64_t frames);
+
+private:
+    struct Slot {
+        float volume = 1;
+        float pitch = 1;
+        bool used = false;
+    };
+    struct Voice {
+        AudioClipPtr clip;  // empty: the voice is free
+        int source = -1;
+        double position = 0;  // in clip samples
+        float gain = 1;
+        bool loop = false;
+        bool main = false;
+        uint64_t started = 0;
+    };
+
+    void Start(int source, AudioClipPtr clip, float gain, bool loop, bool main);
+    Voice& FreeVoice();
+    double Step(const Voice& v) const;
+    // Moves the voice on by `samples`; false (and the voice freed) once a one-shot has ended.
+    static bool Advance(Voice& v, double samples);
+    void MixVoice(Voice& v, float* stereo, int frames, float masterVolume) const;
+    bool Valid(int source) const;
+
+    int sampleRate_;
+    std::vector<Slot> slots_;
+    std::array<Voice, MaxVoices> voices_;
+    uint64_t nextStart_ = 0;
+};
+
+}  // namespace engine

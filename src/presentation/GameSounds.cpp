@@ -1,0 +1,132 @@
+// Recipes of the bank's clips.
+#include "presentation/GameSounds.h"
+
+#include <cmath>
+
+#include "presentation/SynthKit.h"
+
+namespace {
+
+using Samples = std::vector<float>;
+
+// A pea whistle: a bright tone whose pea rattles it, wobbling pitch and loudness ~30 times a
+// second, over a little breath.
+Samples WhistleBlast(float seconds, uint32_t seed) {
+    constexpr float Pitch = 2900, TrillHz = 29, Bend = 0.035f;
+    SynthKit::Noise noise(seed);
+    SynthKit::Filter breath(6000, 0.7f);
+    Samples out(size_t(SynthKit::SampleCount(seconds)));
+    float phase = 0, trillPhase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = SynthKit::TimeOf(int(i));
+        trillPhase += SynthKit::TwoPi * TrillHz * (1 + 0.08f * noise.Next()) / SynthKit::SampleRate;
+        const float trill = 0.5f + 0.5f * std::sin(trillPhase);
+        phase += SynthKit::TwoPi * Pitch * (1 + Bend * trill) / SynthKit::SampleRate;
+        breath.Process(noise.Next());
+        const float tone = std::sin(phase) + 0.15f * std::sin(2 * phase);
+        const float env = SynthKit::AttackRelease(t, seconds, 0.015f, 0.08f);
+        out[i] = env * ((0.55f + 0.45f * trill) * tone + 0.06f * breath.high);
+    }
+    return out;
+}
+
+Samples Whistle() {
+    Samples s = WhistleBlast(0.55f, 11);
+    SynthKit::Normalise(s, 0.8f);
+    return s;
+}
+
+// The final whistle: two short blasts and a long one.
+Samples FinalWhistle() {
+    Samples s(size_t(SynthKit::SampleCount(2.5f)), 0.0f);
+    SynthKit::MixInto(s, WhistleBlast(0.3f, 21), 0, 1);
+    SynthKit::MixInto(s, WhistleBlast(0.3f, 22), SynthKit::SampleCount(0.45f), 1);
+    SynthKit::MixInto(s, WhistleBlast(1.4f, 23), SynthKit::SampleCount(1.0f), 1);
+    SynthKit::Normalise(s, 0.8f);
+    return s;
+}
+
+// A stadium rising to its feet: noise through two vowel-like bands, swelling and fading.
+Samples CrowdRoar() {
+    constexpr float Seconds = 3.5f;
+    SynthKit::Noise noise(31);
+    SynthKit::Filter low(550, 0.5f), high(1300, 0.6f), rumble(160, 0.8f);
+    Samples out(size_t(SynthKit::SampleCount(Seconds)));
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = SynthKit::TimeOf(int(i));
+        const float n = noise.Next();
+        low.Process(n);
+        high.Process(n);
+        rumble.Process(n);
+        const float swell = 0.8f + 0.12f * std::sin(SynthKit::TwoPi * 0.7f * t) + 0.08f * std::sin(SynthKit::TwoPi * 1.9f * t);
+        const float env = SynthKit::AttackRelease(t, Seconds, 0.35f, 1.6f);
+        out[i] = env * swell * (low.band + 0.6f * high.band + 0.5f * rumble.low);
+    }
+    SynthKit::Normalise(out, 0.75f);
+    return out;
+}
+
+struct Strike {
+    float seconds, fromHz, toHz, sweep, body, click, clickTime;
+    uint32_t seed;
+    float peak;
+};
+
+// A boot on the ball: a falling low tone for the body and a short noise smack on top.
+Samples BallStrike(const Strike& k) {
+    SynthKit::Noise noise(k.seed);
+    SynthKit::Filter leather(3000, 0.9f);
+    Samples out(size_t(SynthKit::SampleCount(k.seconds)));
+    float phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = SynthKit::TimeOf(int(i));
+        const float hz = k.toHz + (k.fromHz - k.toHz) * SynthKit::Decay(t, k.sweep);
+        phase += SynthKit::TwoPi * hz / SynthKit::SampleRate;
+        leather.Process(noise.Next());
+        const float fadeOut = SynthKit::AttackRelease(t, k.seconds, 0.001f, 0.03f);
+        out[i] = fadeOut * (std::sin(phase) * SynthKit::Decay(t, k.body) +
+                            k.click * leather.low * SynthKit::Decay(t, k.clickTime));
+    }
+    SynthKit::Normalise(out, k.peak);
+    return out;
+}
+
+struct Blip {
+    float hz, seconds, decay, overtone;
+};
+
+// Menu clicks and button blips: short sine notes played one after the other.
+Samples Blips(std::initializer_list<Blip> notes, float peak) {
+    Samples out;
+    for (const Blip& b : notes) {
+        const int count = SynthKit::SampleCount(b.seconds);
+        for (int i = 0; i < count; ++i) {
+            const float t = SynthKit::TimeOf(i);
+            const float w = SynthKit::TwoPi * b.hz * t;
+            const float env = SynthKit::AttackRelease(t, b.seconds, 0.001f, 0.005f) * SynthKit::Decay(t, b.decay);
+            out.push_back(env * (std::sin(w) + b.overtone * std::sin(3 * w)));
+        }
+    }
+    SynthKit::Normalise(out, peak);
+    return out;
+}
+
+std::vector<engine::AudioClipPtr> MakeBank() {
+    return {
+        SynthKit::Clip("Click", Blips({{1800, 0.035f, 0.006f, 0.1f}}, 0.5f)),
+        SynthKit::Clip("Click1", Blips({{1200, 0.05f, 0.01f, 0.3f}}, 0.5f)),
+        SynthKit::Clip("Button1", Blips({{660, 0.05f, 0.03f, 0.2f}, {990, 0.07f, 0.03f, 0.2f}}, 0.5f)),
+        SynthKit::Clip("Vesel1", Whistle()),
+        SynthKit::Clip("Goal1", CrowdRoar()),
+        SynthKit::Clip("EndGame", FinalWhistle()),
+        SynthKit::Clip("BallBounce1", BallStrike({0.2f, 260, 110, 0.03f, 0.045f, 0.4f, 0.004f, 41, 0.7f})),
+        SynthKit::Clip("BallHit2", BallStrike({0.3f, 180, 55, 0.04f, 0.07f, 0.6f, 0.006f, 42, 0.9f})),
+    };
+}
+
+}  // namespace
+
+const std::vector<engine::AudioClipPtr>& GameSounds::Bank() {
+    static const std::vector<engine::AudioClipPtr> bank = MakeBank();
+    return bank;
+}
