@@ -9,6 +9,7 @@
 #include "data/ContentCheck.h"
 #include "data/ContentLoader.h"
 #include "gameplay/MatchSimulation.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/core/Application.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/Debug.h"
@@ -90,6 +91,7 @@ int RunWindowed(Run& run) {
     windowOptions.vsync = !o.noVsync;
     if (!window.Open(windowOptions)) return 1;
     if (!Graphics::InitializeOpenGL()) return 1;
+    AudioEngine::Open();  // without a device the game runs silent
     FrameLoop::hooks().render = [] { Graphics::RenderFrame(); };
     if (!StartScene(o)) return 2;
     // A screenshot run steps a fixed clock so the picture is the same every time.
@@ -101,9 +103,11 @@ int RunWindowed(Run& run) {
         float dt = fixedClock ? o.fixedDt : std::chrono::duration<float>(now - last).count();
         last = now;
         run.Frame(dt);
+        AudioEngine::Pump();
         if (!o.screenshot.empty() && run.Done() && !Graphics::WriteScreenshot(o.screenshot)) return 1;
         window.Swap();
     }
+    AudioEngine::Close();
     Graphics::Shutdown();
     return Application::exitCode();
 }
