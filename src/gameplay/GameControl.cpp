@@ -191,6 +191,9 @@ void GameControl::UpdateShowField() {
     const bool skip = camera->CameraState == CameraStates::Free || engine::Input::GetKeyDown(engine::KeyCode::Return) ||
                       engine::Input::touchCount() > 0 || CameraSequenceNum == 1;
     if (!skip) return;
+    // The touch-line line-up belongs to the intro: one still due would undo the kick-off staging.
+    Team1->CancelInvoke("SetupPlayersLine");
+    Team2->CancelInvoke("SetupPlayersLine");
     SetScreen(m_MatchStartMenuUI, false);
     StartState(GameStates::ReadyToStart);
     Whistle();

@@ -62,6 +62,29 @@ TEST_F(StadiumMatch, SkippingTheIntroEarlyMeansNoWalkOn) {
     for (Player* p : match->AllPlayers) EXPECT_NE(p->AIControl->Job, Jobs::RunToInitPosition) << p->PlayerName;
 }
 
+// A touch still on the screen as the stadium opens ends the intro in its first frame, before
+// the squads line up on the touch line; the computer's kick-off taker must still kick off.
+TEST_F(StadiumMatch, AnIntroEndedAtOnceStillLetsTheComputerKickOff) {
+    bool tried = false;
+    for (int seed = 1; seed <= 20 && !tried; ++seed) {
+        SetUp();
+        SO::DataStorage::Main().TutModeEnabled = false;
+        engine::Random::InitState(seed);
+        engine::Input::SetTouch(0, {640, 360}, true);
+        Load();
+        engine::Input::SetTouch(0, {640, 360}, false);
+        ASSERT_EQ(match->GameState, GameStates::ReadyToStart);
+        if (match->OwnerTeam == match->Team2) {
+            tried = true;
+            StepFor(3);
+            EXPECT_EQ(match->GameState, GameStates::Play);
+            EXPECT_NE(match->Team2->Players[2]->PlayerState, PlayerStates::Warm1);
+        }
+        TearDown();
+    }
+    EXPECT_TRUE(tried);
+}
+
 TEST_F(StadiumMatch, ABallInAGoalBoxIsAGoalForTheOtherSide) {
     struct Case {
         float side;  // +1: the goal Team1 attacks in the first half
