@@ -400,6 +400,16 @@ TEST_F(StadiumMatch, AShotAtThePostBouncesBackAndStartsSlowMotion) {
     EXPECT_LT(ball->transform()->position().x, size.x);
     EXPECT_NE(engine::GameObject::Find("BallPoleParticle"), nullptr);
     EXPECT_EQ(match->GameState, GameStates::Play);
+
+    // The hit came inside a physics step, after this frame's clock was scaled at 1: the slow
+    // motion still lasts half a second of real time.
+    int frames = 0;
+    while (match->SlowMoActive && frames < 120) {
+        Step(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames * Frame, Ball::PoleSlowMo, 1.5f * Frame);
+    EXPECT_EQ(engine::Time::timeScale, 1);
 }
 
 }  // namespace
