@@ -144,39 +144,52 @@ void ParticleSystem::Simulate(float dt) {
     if (looping && elapsed_ >= duration) elapsed_ = std::fmod(elapsed_, std::max(duration, 0.001f));
 }
 
-Bounds ParticleSystem::bounds() const { return bounds_; }
+Vector3 ParticleSystem::WorldPosition(const Particle& p, const Matrix4x4& localToWorld) const {
+    return simulationSpace == Space::Local ? localToWorld.MultiplyPoint3x4(p.position) : p.position;
+}
+
+float ParticleSystem::HalfSize(const Particle& p) const {
+    return p.size * (1.0f + (endSizeFactor - 1.0f) * (p.age / p.lifetime)) * 0.5f;
+}
+
+Bounds ParticleSystem::bounds() const {
+    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    if (alive_ == 0) return Bounds(toWorld.MultiplyPoint3x4(Vector3::zero()), Vector3::zero());
+    Vector3 mn(INFINITY, INFINITY, INFINITY), mx(-INFINITY, -INFINITY, -INFINITY);
+    for (int i = 0; i < alive_; ++i) {
+        const Particle& p = pool_[size_t(i)];
+        const Vector3 c = WorldPosition(p, toWorld);
+        const Vector3 reach = Vector3::one() * HalfSize(p);
+        mn = Vector3::Min(mn, c - reach);
+        mx = Vector3::Max(mx, c + reach);
+    }
+    return Bounds::FromMinMax(mn, mx);
+}
 
 void ParticleSystem::CollectDraws(const RenderView& view, RenderQueue& queue) {
     if (alive_ == 0) return;
-    const bool local = simulationSpace == Space::Local;
-    const Matrix4x4 toWorld = local ? transform()->localToWorldMatrix() : Matrix4x4::identity();
-    mesh_.Clear();
-    MeshBuilder b(mesh_, true);
-    Vector3 mn(INFINITY, INFINITY, INFINITY), mx(-INFINITY, -INFINITY, -INFINITY);
-    float largest = 0;
-    for (int i = 0; i < alive_; ++i) {
-        const Particle& p = pool_[size_t(i)];
-        const float t = p.age / p.lifetime;
-        const float half = p.size * (1.0f + (endSizeFactor - 1.0f) * t) * 0.5f;
-        const Color c = startColor * Color::LerpUnclamped(Color::white(), endColor, t);
-        const Vector3 centre = local ? toWorld.MultiplyPoint3x4(p.position) : p.position;
-        const Vector3 r = view.right * half, u = view.up * half;
-        b.AddQuad(centre - r - u, centre - r + u, centre + r + u, centre + r - u, -view.forward, {0, 0}, {1, 1}, c);
-        mn = Vector3::Min(mn, centre);
-        mx = Vector3::Max(mx, centre);
-        largest = std::max(largest, half);
-    }
-    bounds_ = Bounds::FromMinMax(mn - Vector3::one() * largest, mx + Vector3::one() * largest);
-    mesh_.bounds = bounds_;
-    mesh_.MarkModified();
-    if (!view.Visible(bounds_)) {
+    const Bounds world = bounds();
+    if (!view.Visible(world)) {
         queue.CountCulled();
         return;
     }
+    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    mesh_.Clear();
+    MeshBuilder b(mesh_, true);
+    for (int i = 0; i < alive_; ++i) {
+        const Particle& p = pool_[size_t(i)];
+        const float half = HalfSize(p);
+        const Color c = startColor * Color::LerpUnclamped(Color::white(), endColor, p.age / p.lifetime);
+        const Vector3 centre = WorldPosition(p, toWorld);
+        const Vector3 r = view.right * half, u = view.up * half;
+        b.AddQuad(centre - r - u, centre - r + u, centre + r + u, centre + r - u, -view.forward, {0, 0}, {1, 1}, c);
+    }
+    mesh_.bounds = world;
+    mesh_.MarkModified();
     DrawItem item;
     item.mesh = &mesh_;
     item.material = sharedMaterial() ? sharedMaterial() : &BuiltinAssets::DefaultParticle();
-    item.viewDepth = view.DepthOf(bounds_.center);
+    item.viewDepth = view.DepthOf(world.center);
     item.sortingOrder = sortingOrder;
     queue.Add(item);
 }

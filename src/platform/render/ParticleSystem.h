@@ -73,13 +73,14 @@ private:
     float Random01();
     float RandomIn(Range r) { return r.min + (r.max - r.min) * Random01(); }
     Vector3 ShapeDirection(Vector3& localOffset);
+    Vector3 WorldPosition(const Particle& p, const Matrix4x4& localToWorld) const;
+    float HalfSize(const Particle& p) const;
 
     std::vector<Particle> pool_;  // [0, alive_) live
     int alive_ = 0;
     bool playing_ = false;
     float elapsed_ = 0, emitDebt_ = 0;
     uint32_t rng_ = 0x9E3779B9u;
-    Bounds bounds_;
     Mesh mesh_;
 };
 

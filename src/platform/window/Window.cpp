@@ -18,6 +18,7 @@ struct Window::Impl {
     };
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    bool videoInitialised = false;  // each is undone by Close, also after a failed Open
     bool controllersInitialised = false;
     SdlInputBackend input;
 
@@ -69,6 +70,7 @@ bool Window::Open(const WindowOptions& options) {
     };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("The window needs SDL video; no video driver starts: ") + SDL_GetError());
+    impl_->videoInitialised = true;
     impl_->controllersInitialised = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!impl_->controllersInitialised) Debug::Log(std::string("Game controllers unavailable: ") + SDL_GetError());
 
@@ -110,16 +112,17 @@ bool Window::Open(const WindowOptions& options) {
 }
 
 void Window::Close() {
-    if (!impl_->window && !impl_->context) return;
-    Graphics::Shutdown();  // its GL objects die with the context
+    if (impl_->context) {
+        Graphics::Shutdown();  // its GL objects die with the context
+        SDL_GL_DeleteContext(impl_->context);
+    }
     impl_->input.CloseControllers();
-    if (impl_->context) SDL_GL_DeleteContext(impl_->context);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     impl_->context = nullptr;
     impl_->window = nullptr;
     if (impl_->controllersInitialised) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    impl_->controllersInitialised = false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (impl_->videoInitialised) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    impl_->controllersInitialised = impl_->videoInitialised = false;
 }
 
 void Window::PumpEvents() {

@@ -98,14 +98,14 @@ TEST_F(EffectsTest, ParticlesFallUnderGravityInWorldSpace) {
     ps->Emit(1);
     ps->Simulate(1.0f);
     ps->transform()->localPosition = {100, 0, 0};  // moving the emitter leaves world particles be
+    EXPECT_NEAR(ps->bounds().center.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(ps->bounds().center.y, 10.0f - 9.81f, 0.05f);  // one explicit step: v = g, then x += v
+    // What is drawn is where the particle is.
     GameObject::Create("Camera")->AddComponent<Camera>()->transform()->localPosition = {0, 5, -20};
     RenderQueue queue;
-    Camera* cam = Camera::main();
-    queue.Gather(RenderView::For(*cam), ~0);
+    queue.Gather(RenderView::For(*Camera::main()), ~0);
     ASSERT_EQ(queue.blended().size(), 1u);
-    const Bounds b = queue.blended()[0].mesh->bounds;
-    EXPECT_NEAR(b.center.x, 0.0f, 1e-3f);
-    EXPECT_NEAR(b.center.y, 10.0f - 9.81f, 0.05f);  // one explicit step: v = g, then x += v
+    EXPECT_NEAR(queue.blended()[0].mesh->bounds.center.y, 10.0f - 9.81f, 0.05f);
 }
 
 TEST_F(EffectsTest, TrailDropsPointsAfterItsTimeAndOnClear) {

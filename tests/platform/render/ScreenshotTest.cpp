@@ -199,10 +199,18 @@ INSTANTIATE_TEST_SUITE_P(Msaa, ScreenshotTest, ::testing::Values(0, 4),
                          [](const auto& info) { return "Samples" + std::to_string(info.param); });
 
 TEST(WindowTest, NoOpenGlContextIsOneClearErrorAndTheRendererStaysHeadless) {
+    WindowOptions small;
+    small.width = 64;
+    small.height = 64;
+    Window window;
+    Debug::SetQuiet(true);
+    const bool contextHere = window.Open(small);  // with the driver SDL picks by itself
+    Debug::SetQuiet(false);
+    window.Close();
+
     const char* previous = std::getenv("SDL_VIDEODRIVER");
     const std::string kept = previous ? previous : "";
     setenv("SDL_VIDEODRIVER", "dummy", 1);  // SDL's dummy driver has no OpenGL
-    Window window;
     Debug::Capture log;
     EXPECT_FALSE(window.Open(WindowOptions{}));
     previous ? setenv("SDL_VIDEODRIVER", kept.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
@@ -214,6 +222,11 @@ TEST(WindowTest, NoOpenGlContextIsOneClearErrorAndTheRendererStaysHeadless) {
     EXPECT_TRUE(Graphics::isHeadless());
     EXPECT_FALSE(Graphics::WriteScreenshot("/nonexistent/never.png"));
     EXPECT_TRUE(log.Contains("headless"));
+
+    // The failed attempt let SDL go again: a later window gets the real driver, not the dummy.
+    if (!contextHere) GTEST_SKIP() << "no OpenGL context here to open again";
+    ASSERT_TRUE(window.Open(small)) << window.lastError();
+    EXPECT_NE(window.videoDriver(), "dummy");
 }
 
 }  // namespace
