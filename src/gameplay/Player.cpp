@@ -258,8 +258,9 @@ void Player::LapseDelayedRequests() {
     if (Time::time > Command_DelayedPassTime + DelayedRequestLifetime) Command_DelayedPass = false;
 }
 
+// Markers are optional scene data: a scene without their templates simply shows none.
 void Player::SetMarkerActive(GameObject* marker, bool active) {
-    if (marker && marker->activeSelf() != active) marker->SetActive(active);
+    if (marker) marker->SetActive(active);
 }
 
 }  // namespace Varnel::Dorvalo::Gameplay
