@@ -224,13 +224,7 @@ void GameControl::OnTimeUp() {
         StartState(GameStates::End);
 }
 
-void GameControl::OfferExtraTime() {
-    SetScreen(m_MatchUI, false);
-    Pause = true;
-    TimeControl::Delta = FreezeDelta;
-    Time::timeScale = 0;
-    SetScreen(m_ExteraTimeMenuUI, true);
-}
+void GameControl::OfferExtraTime() { FreezeUnder(m_ExteraTimeMenuUI); }
 
 void GameControl::AcceptExtraTime() {
     SetScreen(m_ExteraTimeMenuUI, false);
@@ -472,12 +466,15 @@ void GameControl::SetupPlayersRunInside() {
 // ---------------------------------------------------------------------------------------------
 // Pause, slow motion, effects
 
-void GameControl::PauseGame() {
+void GameControl::PauseGame() { FreezeUnder(m_PauseMenuUI); }
+
+// Stops the match, its clock and its delayed calls while `screen` is shown instead of the HUD.
+void GameControl::FreezeUnder(engine::GameObject* screen) {
     SetScreen(m_MatchUI, false);
     Pause = true;
     TimeControl::Delta = FreezeDelta;
     Time::timeScale = 0;
-    SetScreen(m_PauseMenuUI, true);
+    SetScreen(screen, true);
 }
 
 void GameControl::ResumeGame() {

@@ -122,6 +122,7 @@ private:
     void OnGoal(TeamControl* scorer, TeamControl* conceding);
     void Whistle();
     void OfferExtraTime();
+    void FreezeUnder(engine::GameObject* screen);
     void UpdateJoystick();
     void EnterEnd();
     void EnterReadyToStart();
