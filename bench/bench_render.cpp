@@ -147,7 +147,7 @@ void BM_RenderBoxes(benchmark::State& state) {
     Screen::Reset();
 }
 BENCHMARK(BM_RenderBoxes)
-    ->ArgsProduct({{4, 0}, {0, 1}})
+    ->ArgsProduct({{4, 2, 0}, {0, 1}})
     ->ArgNames({"msaa", "merged"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
