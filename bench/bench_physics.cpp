@@ -2,6 +2,9 @@
 // colliders (ground, goal frames, nets, boards). Quiet: the ball rolls; fast: a 60 m/s shot.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <vector>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -87,9 +90,9 @@ void MoveFootballers(std::vector<CharacterController*>& movers, int frame) {
     }
 }
 
-}  // namespace
-
-static void BM_PhysicsStepQuiet(benchmark::State& state) {
+// Times Physics::Step alone; the footballers' moves and the ball's set-up run untimed.
+template <class PlaceBall>
+void TimeSteps(benchmark::State& state, PlaceBall placeBall) {
     World::Reset();
     Stadium();
     auto movers = Footballers();
@@ -97,9 +100,8 @@ static void BM_PhysicsStepQuiet(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        MoveFootballers(movers, frame++);
-        if (frame % 200 == 0) ball->transform()->SetPosition({0, 0.11f, 0});
-        ball->SetVelocity({3, 0, 1});
+        MoveFootballers(movers, frame);
+        placeBall(ball, frame++);
         state.ResumeTiming();
         Physics::Step(kStep);
         Physics::DispatchContacts();
@@ -107,26 +109,24 @@ static void BM_PhysicsStepQuiet(benchmark::State& state) {
     state.counters["substeps"] = Physics::lastSubstepCount();
     World::Reset();
 }
+
+}  // namespace
+
+// The ball rolls at 3 m/s across the centre circle.
+static void BM_PhysicsStepQuiet(benchmark::State& state) {
+    TimeSteps(state, [](Rigidbody* ball, int frame) {
+        if (frame % 200 == 0) ball->transform()->SetPosition({0, 0.11f, 0});
+        ball->SetVelocity({3, 0, 1});
+    });
+}
 BENCHMARK(BM_PhysicsStepQuiet);
 
 // A 60 m/s shot at the near post; the ball is set up again before each step.
 static void BM_PhysicsStepFastShot(benchmark::State& state) {
-    World::Reset();
-    Stadium();
-    auto movers = Footballers();
-    Rigidbody* ball = MatchBall();
-    int frame = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        MoveFootballers(movers, frame++);
+    TimeSteps(state, [](Rigidbody* ball, int) {
         ball->transform()->SetPosition({kHalfLength - 1.0f, 1.0f, 3.66f});
         ball->SetVelocity({60, 0, 0});
-        state.ResumeTiming();
-        Physics::Step(kStep);
-        Physics::DispatchContacts();
-    }
-    state.counters["substeps"] = Physics::lastSubstepCount();
-    World::Reset();
+    });
 }
 BENCHMARK(BM_PhysicsStepFastShot);
 

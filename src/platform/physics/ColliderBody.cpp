@@ -11,7 +11,6 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/ContactRecorder.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeBuilder.h"
@@ -45,7 +44,7 @@ ColliderBody::ColliderBody(Collider& owner) : owner_(owner) {
     body_ = std::make_unique<btRigidBody>(info);
     body_->setUserPointer(&tag_);
     mode_ = ModeFromOwner();
-    ApplyMode();
+    ApplyMode(true);
     ApplyMaterial();
     SetPose(PoseFromTransform());
     RememberTransform();
@@ -123,8 +122,9 @@ void ColliderBody::SetCollisionEnabled(bool enabled) {
 void ColliderBody::Reconfigure() {
     const bool wasInWorld = inWorld_;
     LeaveWorld();
+    const BodyMode previous = mode_;
     mode_ = ModeFromOwner();
-    ApplyMode();
+    ApplyMode(mode_ != previous);
     if (wasInWorld) EnterWorld();
 }
 
@@ -143,7 +143,7 @@ void ColliderBody::RebuildShape() {
 
 // --- settings -----------------------------------------------------------------------------
 
-void ColliderBody::ApplyMode() {
+void ColliderBody::ApplyMode(bool startAtRest) {
     ApplyMass();
     int flags = body_->getCollisionFlags() &
                 ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
@@ -153,9 +153,15 @@ void ColliderBody::ApplyMode() {
     if (isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     body_->setCollisionFlags(flags);
     ApplyDamping();
-    // Only touching points push a dynamic body. Bullet would also act on points still a little
-    // apart, aiming to stop the body at the surface, and short substeps then eat the bounce.
-    body_->setContactProcessingThreshold(mode_ == BodyMode::Dynamic ? 0 : BT_LARGE_FLOAT);
+    // Only points within a millimetre of touching push a dynamic body. Bullet would also act on
+    // points farther apart, aiming to stop the body at the surface, and short substeps then eat
+    // the bounce; the millimetre keeps a resting ball still.
+    body_->setContactProcessingThreshold(mode_ == BodyMode::Dynamic ? 0.001f : BT_LARGE_FLOAT);
+    // Sleep only when nearly still (Bullet's default would stop a ball rolling at 0.8 m/s).
+    body_->setSleepingThresholds(0.1f, 0.1f);
+    const bool kinematic = mode_ == BodyMode::Kinematic || mode_ == BodyMode::Mover;
+    body_->forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    if (!startAtRest) return;
     // A switch of mode starts the body at rest where it stands.
     body_->setLinearVelocity(btVector3(0, 0, 0));
     body_->setAngularVelocity(btVector3(0, 0, 0));
@@ -163,8 +169,6 @@ void ColliderBody::ApplyMode() {
     body_->setInterpolationLinearVelocity(btVector3(0, 0, 0));
     body_->setInterpolationAngularVelocity(btVector3(0, 0, 0));
     stepEnd_ = body_->getWorldTransform();
-    const bool kinematic = mode_ == BodyMode::Kinematic || mode_ == BodyMode::Mover;
-    body_->forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
 }
 
 void ColliderBody::ApplyMass() {
@@ -281,6 +285,7 @@ bool ColliderBody::TeleportIfMoved() {
 void ColliderBody::SyncFromTransform() { TeleportIfMoved(); }
 
 void ColliderBody::BeginStep() {
+    activeAtStart_ = body_->isActive();
     if (mode_ != BodyMode::Kinematic && mode_ != BodyMode::Mover) return;
     // Bullet's interpolation pose still holds where the previous step left the body.
     stepStart_ = body_->getInterpolationWorldTransform();
@@ -352,7 +357,7 @@ void ColliderBody::FinishSubstep() {
 void ColliderBody::FinishStep() {
     if (mode_ != BodyMode::Dynamic) return;
     if (Rigidbody* rb = rigidbody()) rb->pendingForce_ = rb->pendingTorque_ = Vector3::zero();
-    if (!body_->isActive()) return;
+    if (!activeAtStart_ && !body_->isActive()) return;  // slept through the step
     Transform* t = owner_.transform();
     t->SetRotation(ObjectRotation());
     t->SetPosition(ObjectPosition());

@@ -94,7 +94,7 @@ public:
 
 private:
     BodyMode ModeFromOwner() const;
-    void ApplyMode();
+    void ApplyMode(bool startAtRest);
     void ApplyGravity();
     void RememberTransform();
     bool TransformChanged() const;
@@ -121,6 +121,7 @@ private:
     btTransform stepEnd_;    // ... and the commanded pose for this one
     bool movesThisStep_ = false;
     bool parked_ = false;
+    bool activeAtStart_ = false;
     btVector3 linearBefore_{0, 0, 0};   // dynamic: velocities before the current substep
     btVector3 angularBefore_{0, 0, 0};
 };

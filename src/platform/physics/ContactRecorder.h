@@ -3,25 +3,13 @@
 #pragma once
 #include <vector>
 
-#include "platform/math/Vector3.h"
+#include "platform/physics/ContactEvent.h"
 
 class btCollisionObject;
 class btDispatcher;
 class btPersistentManifold;
 
-namespace engine {
-class Collider;
-}
-
 namespace engine::bullet {
-
-struct ContactEvent {
-    Collider* a = nullptr;  // nullptr once the collider is gone
-    Collider* b = nullptr;
-    Vector3 point;
-    Vector3 normal;            // from b toward a
-    Vector3 relativeVelocity;  // b's minus a's at the point, before the solver acted
-};
 
 class ContactRecorder {
 public:

@@ -2,7 +2,6 @@
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/core/Collision.h"
 #include "platform/core/FrameLoop.h"

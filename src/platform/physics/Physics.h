@@ -1,9 +1,10 @@
 // The physics scene: gravity, ray casts, collision exemptions and the fixed step.
 //
 // Init() hooks the step and the contact callbacks into the frame loop; the first collider that
-// wakes calls it for you. Each fixed step is split into substeps that follow the fastest dynamic
-// body's speed, so that a hard shot cannot pass through a goal post. OnCollisionEnter reaches
-// the components of both objects after the step, never from inside Bullet.
+// wakes calls it for you. A fixed step is split into substeps when a fast dynamic body nears
+// something it could pass through (a 60 m/s shot at a post takes about 30; a rolling ball or a
+// shot in open air one). OnCollisionEnter reaches the enabled components of both objects after
+// the step, never from inside Bullet, with the velocities from just before the impact.
 #pragma once
 #include <limits>
 #include <vector>

@@ -1,7 +1,8 @@
 // Substeps from speed and proximity. A substep may carry a body 30 % of the sum of its and the
-// obstacle's half-thickness: measured with a 0.11 m ball on 6 and 12 cm posts at 35-120 m/s,
-// head-on shots then rebound with exactly the set bounciness and glancing ones leave within a
-// few degrees of a hundred-substep reference; at 100 % glancing shots could pass the post.
+// obstacle's half-thickness. Measured with a 0.11 m ball on 6 and 12 cm posts (capsules and
+// boxes) at 35-120 m/s against a reference of 64-200 substeps: head-on shots rebound with
+// exactly the set bounciness, off-centre ones leave within about 15 degrees of the reference
+// direction (20 for the most grazing); at 100 % glancing shots could pass through the post.
 #include "platform/physics/SubstepPolicy.h"
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>

@@ -132,6 +132,29 @@ TEST_F(ContactsTest, DisabledColliderNeitherCollidesNorReports) {
     EXPECT_NEAR(ball->transform()->position().y, 0.11f, 0.02f);
 }
 
+// A trigger is passed through silently, yet rays still find it.
+TEST_F(ContactsTest, TriggersNeitherStopNorReport) {
+    GameObject* post = Post({0, 0, 0}, 0.12f);
+    auto* capsule = post->GetComponent<CapsuleCollider>();
+    capsule->SetTrigger(true);
+    Rigidbody* ball = Ball({-3, 1, 0});
+    ball->SetUseGravity(false);
+    ball->SetVelocity({12, 0, 0});
+    Run(0.5f);
+    EXPECT_TRUE(log_->entries.empty());
+    EXPECT_NEAR(ball->transform()->position().x, 3.0f, 0.01f);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-2, 1, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider, capsule);
+
+    // Switching the ball's own collider to a trigger and back leaves its flight alone.
+    auto* sphere = ball->gameObject()->GetComponent<SphereCollider>();
+    sphere->SetTrigger(true);
+    sphere->SetTrigger(false);
+    EXPECT_EQ(ball->velocity(), Vector3(12, 0, 0));
+}
+
 TEST_F(ContactsTest, SwitchingAColliderOffAndOnStartsANewContact) {
     Ground();
     Rigidbody* ball = Ball({0, 0.3f, 0}, 0.11f, 0.0f);

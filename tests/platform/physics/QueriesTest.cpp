@@ -63,6 +63,12 @@ TEST_F(QueriesTest, RaycastFindsTheNearestOnTheMask) {
     EXPECT_EQ(hit.gameObject()->name, "far");
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 2.0f));
     EXPECT_EQ(hit.collider, nullptr);  // a miss leaves the hit cleared
+
+    // A ray from inside a collider does not see that collider.
+    auto* inside = GameObject::Create("inside")->AddComponent<SphereCollider>();
+    inside->SetRadius(1);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject()->name, "near");
 }
 
 TEST_F(QueriesTest, RaysSkipIgnoreRaycastLayerDisabledAndInactiveColliders) {
