@@ -64,6 +64,11 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     return true;
 }
 
+void SceneManager::CancelPending() {
+    pending_.clear();
+    async_.reset();
+}
+
 void SceneManager::ProcessPending() {
     if (async_ && !async_->done_) {
         float step = asyncLoadSeconds > 0 ? Time::unscaledDeltaTime / asyncLoadSeconds * 0.9f : 0.9f;

@@ -34,6 +34,8 @@ public:
 
     // Builds a scene immediately (start-up and tests); returns false for an unknown name.
     static bool LoadSceneNow(const std::string& name);
+    // Forgets any switch still waiting (the registry stays); part of a clean world.
+    static void CancelPending();
     // Called by the frame loop at the end of each frame.
     static void ProcessPending();
     // Seconds of frame time a background load takes to reach 0.9.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 
 namespace engine {
@@ -192,6 +193,7 @@ void World::Reset() {
     nextOrder_ = 0;
     nextSequence_ = 0;
     Time::Reset();
+    SceneManager::CancelPending();
 }
 
 }  // namespace engine

@@ -23,7 +23,8 @@ public:
     static void DontDestroyOnLoad(GameObject* object);
     // Destroys every object not kept across loads, at once (used by scene switches and tests).
     static void DestroySceneObjects();
-    // Destroys everything and resets the clock: a clean world for the next test or run.
+    // Destroys everything, resets the clock and drops pending scene switches: a clean world for
+    // the next test or run.
     static void Reset();
 
     static const std::vector<std::unique_ptr<GameObject>>& Objects() { return objects_; }

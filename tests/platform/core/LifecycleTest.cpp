@@ -133,3 +133,15 @@ TEST_F(LifecycleTest, AsyncLoadHoldsActivationUntilAllowed) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(LifecycleTest, ResetDropsASceneSwitchStillPending) {
+    SceneManager::Register("Later", [] { GameObject::Create("later"); });
+    SceneManager::LoadScene("Later");
+    World::Reset();
+    GameObject::Create("survivor");
+    FrameLoop::RunFrame(1 / 60.f);
+    EXPECT_NE(GameObject::Find("survivor"), nullptr);
+    EXPECT_EQ(GameObject::Find("later"), nullptr);
+}
+}  // namespace
