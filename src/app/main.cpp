@@ -9,6 +9,7 @@
 #include "data/ContentCheck.h"
 #include "data/ContentLoader.h"
 #include "gameplay/MatchSimulation.h"
+#include "localization/CurrentLanguage.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Application.h"
 #include "platform/core/ContentDirectory.h"
@@ -114,6 +115,7 @@ int RunWindowed(Run& run) {
 
 bool ApplyDeviceOptions(const App::Options& o) {
     PlatformInfo::SetTouch(o.touch);
+    if (!o.language.empty()) Localization::SetCurrentLanguage(*Localization::CodeFromName(o.language));
     if (o.offline) NetworkReachability::SetMode(NetworkReachability::Mode::ForcedOffline);
     if (!o.clock.empty()) {
         DeviceClock::Time pinned;
