@@ -46,11 +46,12 @@ Samples FinalWhistle() {
     return s;
 }
 
-// A stadium rising to its feet: noise through two vowel-like bands, swelling and fading.
+// A stadium rising to its feet: noise through two vowel-like bands and a rumble, the hiss
+// taken off the top, swelling and fading.
 Samples CrowdRoar() {
     constexpr float Seconds = 3.5f;
     SynthKit::Noise noise(31);
-    SynthKit::Filter low(550, 0.5f), high(1300, 0.6f), rumble(160, 0.8f);
+    SynthKit::Filter low(550, 0.5f), high(1300, 0.6f), rumble(160, 0.8f), warmth(2500, 1.2f);
     Samples out(size_t(SynthKit::SampleCount(Seconds)));
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = SynthKit::TimeOf(int(i));
@@ -60,7 +61,8 @@ Samples CrowdRoar() {
         rumble.Process(n);
         const float swell = 0.8f + 0.12f * std::sin(SynthKit::TwoPi * 0.7f * t) + 0.08f * std::sin(SynthKit::TwoPi * 1.9f * t);
         const float env = SynthKit::AttackRelease(t, Seconds, 0.35f, 1.6f);
-        out[i] = env * swell * (low.band + 0.6f * high.band + 0.5f * rumble.low);
+        warmth.Process(low.band + 0.6f * high.band + 0.5f * rumble.low);
+        out[i] = env * swell * warmth.low;
     }
     SynthKit::Normalise(out, 0.75f);
     return out;

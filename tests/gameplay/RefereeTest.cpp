@@ -86,5 +86,78 @@ TEST_F(RefereeTest, StepsAroundTheFirstFootballerInHisWay) {
     EXPECT_EQ(referee->MoveDirection, Vector3(1, 0, 0));
 }
 
+// In open play, after the kick-off whistle, with nobody near the referee's path.
+class RefereeInPlayTest : public RefereeTest {
+protected:
+    void SetUp() override {
+        RefereeTest::SetUp();
+        SkipIntro();
+        StepFor(2.1f);
+        StartSettledPlay();
+        OnlyFootballerAt({-40, 0, 25});
+        for (Player* p : match->AllPlayers) p->SetEnabled(false);  // they stay where they are put
+        referee->transform()->SetPosition({0, 0, -20});
+        referee->transform()->SetForward({1, 0, 0});
+    }
+    void HoldBall(Vector3 at) {
+        PutBall(at);
+        ball->Body()->SetKinematic(true);
+    }
+    bool Running() const { return referee->AnimController->GetBool("Running"); }
+};
+
+TEST_F(RefereeInPlayTest, RunsAtTenTowardAFarBallAndStopsOnceWithinFifteen) {
+    HoldBall({0, 0.22f, 20});
+    Step(1);
+    EXPECT_EQ(referee->PlayerState, PlayerStates::Run);
+    EXPECT_TRUE(Running());
+    const float startZ = referee->transform()->position().z;
+    StepFor(1);
+    EXPECT_NEAR(referee->transform()->position().z - startZ, 10, 0.3f);
+    EXPECT_GT(Vector3::Dot(referee->transform()->forward(), Vector3(0, 0, 1)), 0.99f) << "faces where he runs";
+    StepFor(2);
+    EXPECT_EQ(referee->PlayerState, PlayerStates::Idle);
+    EXPECT_FALSE(Running());
+    EXPECT_NEAR(20 - referee->transform()->position().z, 15, 0.3f);
+}
+
+TEST_F(RefereeInPlayTest, WithTheBallExactlyFifteenAwayHeTurnsTowardItWithoutMoving) {
+    HoldBall({0, 0.22f, -5});
+    const Vector3 start = referee->transform()->position();
+    Step(1);
+    EXPECT_EQ(referee->MoveDirection, Vector3::zero());
+    EXPECT_EQ(referee->PlayerState, PlayerStates::Idle);
+    // At most 10 radians a second: one frame turns him a sixth of a radian toward the ball.
+    EXPECT_NEAR(Vector3::Angle(referee->transform()->forward(), {1, 0, 0}), 10 * Frame * engine::Mathf::Rad2Deg, 0.05f);
+    StepFor(0.5f);
+    EXPECT_GT(Vector3::Dot(referee->transform()->forward(), Vector3(0, 0, 1)), 0.999f);
+    EXPECT_NEAR(referee->transform()->position().x, start.x, 1e-4f);
+    EXPECT_NEAR(referee->transform()->position().z, start.z, 1e-4f);
+}
+
+// The whistle gesture is not a run: the steering still aims him at a far ball, but he only
+// sets off once the gesture is over.
+TEST_F(RefereeInPlayTest, WhileWhistlingHeStaysPutThenRunsToTheBall) {
+    HoldBall({0, 0.22f, 20});
+    referee->StartState(PlayerStates::Celebrate);
+    const Vector3 start = referee->transform()->position();
+    StepFor(1.9f);
+    EXPECT_EQ(referee->PlayerState, PlayerStates::Celebrate);
+    EXPECT_GT(referee->MoveDirection.z, 0.99f);
+    EXPECT_NEAR(referee->transform()->position().z, start.z, 1e-3f);
+    StepFor(0.3f);
+    EXPECT_EQ(referee->PlayerState, PlayerStates::Run);
+    EXPECT_GT(referee->transform()->position().z, start.z + 0.5f);
+}
+
+TEST_F(RefereeInPlayTest, HisShadowLiesFlatUnderHim) {
+    HoldBall({30, 0.22f, 20});
+    StepFor(0.5f);
+    const Vector3 at = referee->transform()->position();
+    ASSERT_NE(referee->PlayerShadow, nullptr);
+    EXPECT_EQ(referee->PlayerShadow->position(), Vector3(at.x, 0.05f, at.z));
+    EXPECT_EQ(referee->PlayerShadow->rotation(), engine::Quaternion::identity());
+}
+
 }  // namespace
 }  // namespace StadiumTest
