@@ -1,6 +1,9 @@
 // Match camera modes, the shake and the held shots at named camera points.
 #include "gameplay/CameraControl.h"
 
+#include <cmath>
+
+#include "data/DataStorage.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Court.h"
 #include "gameplay/GameControl.h"
@@ -11,7 +14,6 @@
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
-#include "data/DataStorage.h"
 #include "platform/render/Camera.h"
 
 namespace Varnel::Dorvalo::Gameplay {

@@ -34,12 +34,13 @@ struct Tone {
 void AddTone(Samples& loop, const Tone& n) {
     const int first = SynthKit::SampleCount(n.start);
     const int count = SynthKit::SampleCount(n.seconds);
+    SynthKit::Oscillator tone(n.hz), octave(2.003f * n.hz);
+    const float fall = n.decay > 0 ? std::exp(-1.0f / (n.decay * SynthKit::SampleRate)) : 1.0f;
+    float decay = 1;
     for (int i = 0; i < count; ++i) {
-        const float t = SynthKit::TimeOf(i);
-        const float w = SynthKit::TwoPi * n.hz * t;
-        float env = SynthKit::AttackRelease(t, n.seconds, n.attack, n.release);
-        if (n.decay > 0) env *= SynthKit::Decay(t, n.decay);
-        loop[size_t(first + i) % loop.size()] += n.gain * env * (std::sin(w) + n.overtone * std::sin(2.003f * w));
+        const float env = SynthKit::AttackRelease(SynthKit::TimeOf(i), n.seconds, n.attack, n.release) * decay;
+        loop[size_t(first + i) % loop.size()] += n.gain * env * (tone.Next() + n.overtone * octave.Next());
+        decay *= fall;
     }
 }
 

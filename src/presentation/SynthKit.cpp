@@ -11,6 +11,17 @@ float SynthKit::Noise::Next() {
     return float(state_) / 2147483648.0f - 1.0f;
 }
 
+SynthKit::Oscillator::Oscillator(float hz)
+    : stepCos_(std::cos(double(TwoPi) * hz / SampleRate)), stepSin_(std::sin(double(TwoPi) * hz / SampleRate)) {}
+
+float SynthKit::Oscillator::Next() {
+    const float out = float(sin_);
+    const double c = cos_ * stepCos_ - sin_ * stepSin_;
+    sin_ = sin_ * stepCos_ + cos_ * stepSin_;
+    cos_ = c;
+    return out;
+}
+
 SynthKit::Filter::Filter(float cutoffHz, float damping)
     : f_(2.0f * std::sin(3.14159265f * cutoffHz / float(SampleRate))), q_(damping) {}
 

@@ -27,6 +27,16 @@ public:
         uint32_t state_;
     };
 
+    // A sine at a fixed pitch by rotating a phasor: no sin() per sample for long notes.
+    class Oscillator {
+    public:
+        explicit Oscillator(float hz);
+        float Next();  // this sample, then one step on
+
+    private:
+        double cos_ = 1, sin_ = 0, stepCos_, stepSin_;
+    };
+
     // Chamberlin state-variable filter: one input, low, band and high outputs.
     class Filter {
     public:
