@@ -28,6 +28,7 @@
 #include "platform/services/NetworkReachability.h"
 #include "platform/services/PlatformInfo.h"
 #include "scenes/GameScenes.h"
+#include "scenes/StadiumFile.h"
 
 using namespace engine;
 using namespace Varnel::Dorvalo;
@@ -129,11 +130,24 @@ bool ApplyDeviceOptions(const App::Options& o) {
     return true;
 }
 
+bool ReportErrors(const std::vector<std::string>& errors) {
+    for (const std::string& error : errors) std::fprintf(stderr, "dorvalo: %s\n", error.c_str());
+    return errors.empty();
+}
+
+// The catalogue and the stadium files, each error on its own line.
+int CheckAllContent(const std::string& dir) {
+    int result = RunContentCheck(dir);
+    StadiumFile::Result stadiums = StadiumFile::LoadAll(dir);
+    if (!ReportErrors(stadiums.errors)) return 1;
+    if (result == 0) std::printf("stadiums ok: %zu stadium scenes\n", stadiums.stadiums.size());
+    return result;
+}
+
 // The catalogue lives for the whole run; a damaged file stops the game with every error listed.
 bool LoadContent(const std::string& dir) {
     ContentLoader::Result loaded = ContentLoader::Load(dir);
-    for (const std::string& error : loaded.errors) std::fprintf(stderr, "dorvalo: %s\n", error.c_str());
-    if (!loaded.Ok()) return false;
+    if (!ReportErrors(loaded.errors)) return false;
     ScriptableObjects::Content::SetMain(std::move(loaded.content));
     return true;
 }
@@ -173,12 +187,12 @@ int main(int argc, char** argv) {
                      o.contentDir.empty() ? "; pass --content-dir DIR" : (" '" + o.contentDir + "'").c_str());
         return 2;
     }
-    if (o.checkContent) return RunContentCheck(content);
+    if (o.checkContent) return CheckAllContent(content);
     if (!LoadContent(content)) return 1;
     if (!ApplyDeviceOptions(o)) return 2;
     if (!OpenDataDirectory(o.dataDir)) return 1;
     Random::InitState(o.seed.value_or(int(std::random_device{}() & 0x7fffffff)));
-    RegisterGameScenes();
+    if (!ReportErrors(RegisterGameScenes(content))) return 1;
     Application::isHeadless = o.headless;
     if (!o.screenshot.empty() && (o.headless || !o.frames)) {
         std::fprintf(stderr, "dorvalo: --screenshot needs a window and --frames N (see dorvalo --help)\n");
