@@ -1,9 +1,17 @@
-// Full-screen fade from black, started by the match flow and the splash sequence.
+// Full-screen fade from black, started by the match flow and the splash sequence; drawn over
+// the other overlays.
 #pragma once
 #include "platform/core/Component.h"
 
+namespace engine {
+class Texture2D;
+}
+
 class FadeSystem : public engine::Component {
 public:
+    static constexpr int Depth = 1;  // over the other overlays
+
+    const engine::Texture2D* Image = nullptr;  // drawn over the whole screen; none: plain white
     int state = 0;         // 1 fading, 0 idle
     float fadeSpeed = 0;   // alpha per second
     float alpha = 0;       // 0..1 of the black cover
@@ -14,5 +22,6 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnGUI() override;
     void OnDestroy() override;
 };

@@ -1,13 +1,80 @@
-// Heads-up display buttons: they talk to the match controller directly.
+// The heads-up display reads the match controller each frame; the buttons talk to it directly.
 #include "presentation/MatchUI.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "data/DataStorage.h"
+#include "data/MatchTypes.h"
+#include "data/Team.h"
 #include "gameplay/GameControl.h"
+#include "gameplay/Player.h"
 #include "gameplay/TeamControl.h"
+#include "localization/CurrentLanguage.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Text.h"
+#include "presentation/GeneralHelper.h"
 #include "presentation/SoundGallery.h"
 
 namespace Varnel::Dorvalo::UI {
 
 using Gameplay::GameControl;
+
+std::string MatchUI::ClockText(float matchTime, float matchLimitTime) {
+    // Elapsed share times ninety minutes; multiplying first keeps whole seconds exact
+    // (1 s of a 180 s match is exactly 30 s of football).
+    const double e = (double(matchLimitTime) - double(matchTime)) * FootballSeconds / double(matchLimitTime);
+    const long minutes = long(std::floor(e / 60));
+    const long seconds = long(std::floor(std::fmod(e, 60.0)));
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%s%ld : %s%ld", minutes <= 9 ? "0" : "", minutes, seconds <= 9 ? "0" : "",
+                  seconds);
+    return buffer;
+}
+
+int MatchUI::ScoreBarIndex(int matchType) {
+    switch (matchType) {
+        case MatchTypes::Friendly: return 0;
+        case MatchTypes::OrvantaLeague: return 1;
+        case MatchTypes::PersianLeague: return 2;
+        case MatchTypes::Daily: return 0;
+        case MatchTypes::PremierLeague: return 3;
+        case MatchTypes::LaLiga: return 4;
+        default: return -1;
+    }
+}
+
+void MatchUI::Start() {
+    const int bar = ScoreBarIndex(m_DataStorage->MatchType);
+    if (m_ScoreBar && bar >= 0 && size_t(bar) < m_ScoreBars.size()) m_ScoreBar->sprite = m_ScoreBars[size_t(bar)];
+    const GameControl* match = GameControl::GeneralGameControl;
+    TeamLogo1->sprite = GeneralHelper::TeamFlag(*match->Team1->MyTeamData);
+    TeamLogo2->sprite = GeneralHelper::TeamFlag(*match->Team2->MyTeamData);
+}
+
+void MatchUI::Update() {
+    const GameControl* match = GameControl::GeneralGameControl;
+    MatchTime->SetText(ClockText(match->MatchTime, match->MatchLimitTime));
+    TeamScores[0]->SetText(std::to_string(match->Team1->Score));
+    TeamScores[1]->SetText(std::to_string(match->Team2->Score));
+    ShowControlledPlayer();
+}
+
+// With nobody under control the card keeps the last footballer's name, picture and bar.
+void MatchUI::ShowControlledPlayer() {
+    const Gameplay::TeamControl* team = GameControl::GeneralGameControl->PlayerTeam;
+    if (team->InControlPlayer == -1) return;
+    const Gameplay::Player* player = team->Players[size_t(team->InControlPlayer)];
+    PlayerName->SetText(Localization::LocalName(player->PlayerName, player->PlayerFarsiName));
+    if (player->PlayerData && player->PlayerData != portraitOf_) {
+        portraitOf_ = player->PlayerData;
+        const auto& kits = team->MyTeamData->OutfitMaterial;
+        const size_t kit = size_t(m_DataStorage->Team1Kit);
+        const ScriptableObjects::ColorRGBA shirt = kit < kits.size() ? kits[kit].Shirt : ScriptableObjects::ColorRGBA{1, 1, 1, 1};
+        PlayerImage->sprite = GeneralHelper::PlayerPortrait(*player->PlayerData, shirt);
+    }
+    PlayerPowerBar->fillAmount = player->SprintPower;
+}
 
 void MatchUI::BtnPause() {
     SoundGallery::PlaySound("Click");

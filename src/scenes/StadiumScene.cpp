@@ -26,6 +26,7 @@
 #include "presentation/FadeSystem.h"
 #include "presentation/MatchUI.h"
 #include "presentation/SoundGallery.h"
+#include "scenes/MatchHudBuilder.h"
 #include "scenes/MatchTemplates.h"
 
 namespace Varnel::Dorvalo {
@@ -207,6 +208,7 @@ void StadiumScene::BuildScreens(GameControl& match) {
     auto* offer = match.m_ExteraTimeMenuUI->AddComponent<UI::ExteraTimeMenuUI>();
     offer->m_Contents = &ScriptableObjects::Content::Main();
     offer->m_DataStorage = &ScriptableObjects::DataStorage::Main();
+    MatchHudBuilder::BuildMatchHud(match);
 }
 
 // Built after the match controller so that the camera moves after the match has reacted.

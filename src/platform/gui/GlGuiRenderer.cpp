@@ -1,0 +1,202 @@
+// The 2D pass on OpenGL. The renderer leaves the back buffer bound with depth, culling and
+// blending off; this pass blends over it and leaves the same plain state behind.
+#include "platform/gui/GlGuiRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/core/Debug.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlResources.h"
+#include "platform/text/GlyphAtlas.h"
+
+namespace engine {
+namespace {
+
+const char* const kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in uint aMode;
+uniform vec2 uScreen;
+uniform vec2 uUvScale;
+out vec2 vUv;
+out vec4 vColor;
+flat out uint vMode;
+void main() {
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+    vUv = aUv * uUvScale;
+    vColor = aColor;
+    vMode = aMode;
+}
+)";
+
+const char* const kFragment = R"(#version 330 core
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+flat in uint vMode;
+out vec4 fragColor;
+void main() {
+    if (vMode == 2u) fragColor = vColor;
+    else if (vMode == 1u) fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+    else fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+}  // namespace
+
+struct GlGuiRenderer::State {
+    uint32_t generation = 0;
+    bool failed = false;  // the program did not build on this context
+    std::unique_ptr<GlProgram> program;
+    std::unique_ptr<GlResources> textures;  // shares the renderer's uploads: same generation
+    GLint screen = -1, uvScale = -1;
+    GLuint vertexArray = 0, vertexBuffer = 0;
+    size_t bufferBytes = 0;
+    std::vector<AtlasTexture> atlasPages;
+};
+
+GlGuiRenderer::State& GlGuiRenderer::state() {
+    static State* s = new State();  // GL names die with their context; nothing to free at exit
+    return *s;
+}
+
+bool GlGuiRenderer::Prepare(State& s, uint32_t generation) {
+    if (s.generation == generation) return !s.failed;
+    // A new context: the old names went with the old one, so the old program must not be
+    // deleted on the new context (its name may belong to a live object there).
+    if (s.program) (void)s.program.release();
+    s = State{};
+    s.generation = generation;
+    s.program = std::make_unique<GlProgram>();
+    std::string error;
+    if (!s.program->Build(kVertex, kFragment, error)) {
+        Debug::LogError("The 2D layer's shaders do not build; nothing 2D is drawn: " + error);
+        s.failed = true;
+        return false;
+    }
+    s.textures = std::make_unique<GlResources>(generation);
+    s.screen = s.program->Uniform("uScreen");
+    s.uvScale = s.program->Uniform("uUvScale");
+    glUseProgram(s.program->id());
+    glUniform1i(s.program->Uniform("uTexture"), 0);
+    glUseProgram(0);
+    glGenVertexArrays(1, &s.vertexArray);
+    glGenBuffers(1, &s.vertexBuffer);
+    glBindVertexArray(s.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, s.vertexBuffer);
+    const GLsizei stride = sizeof(DrawVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(DrawVertex, x));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(DrawVertex, u));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(DrawVertex, r));
+    glEnableVertexAttribArray(3);
+    glVertexAttribIPointer(3, 1, GL_UNSIGNED_BYTE, stride, (void*)offsetof(DrawVertex, mode));
+    glBindVertexArray(0);
+    return true;
+}
+
+void GlGuiRenderer::UploadAtlas(State& s, GlyphAtlas& atlas) {
+    if (s.atlasPages.size() < atlas.PageCount()) s.atlasPages.resize(atlas.PageCount());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (size_t i = 0; i < atlas.PageCount(); ++i) {
+        const GlyphAtlas::Page& page = atlas.GetPage(i);
+        AtlasTexture& t = s.atlasPages[i];
+        if (t.id != 0 && t.version == page.version) continue;
+        const bool resized = t.id == 0 || t.width != page.width || t.height != page.height;
+        if (t.id == 0) glGenTextures(1, &t.id);
+        glBindTexture(GL_TEXTURE_2D, t.id);
+        if (resized) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, page.width, page.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                         page.pixels.data());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        } else if (!page.dirty.Empty()) {
+            // Only the rows and columns that changed since the last upload.
+            const GlyphAtlas::DirtyRect& d = page.dirty;
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, page.width);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0, GL_RED, GL_UNSIGNED_BYTE,
+                            &page.pixels[size_t(d.y0) * size_t(page.width) + size_t(d.x0)]);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        }
+        t.width = page.width;
+        t.height = page.height;
+        t.version = page.version;
+        atlas.MarkUploaded(i);
+    }
+}
+
+void GlGuiRenderer::UploadVertices(State& s, const DrawList& list) {
+    const size_t bytes = list.vertices().size() * sizeof(DrawVertex);
+    glBindBuffer(GL_ARRAY_BUFFER, s.vertexBuffer);
+    if (bytes > s.bufferBytes) s.bufferBytes = std::max(bytes, s.bufferBytes * 2);
+    // Orphan the old store so the driver need not wait for last frame's draws.
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.bufferBytes), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), list.vertices().data());
+}
+
+void GlGuiRenderer::Submit(State& s, const DrawBatch& batch, const GlyphAtlas* atlas, int screenHeight) {
+    if (batch.clipped) {
+        glEnable(GL_SCISSOR_TEST);
+        const Rect& c = batch.clip;
+        glScissor(int(c.x), int(float(screenHeight) - c.yMax()), int(std::max(0.0f, c.width)),
+                  int(std::max(0.0f, c.height)));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    float uScale = 1, vScale = 1;
+    if (batch.texture.texture) {
+        s.textures->BindTexture(*batch.texture.texture);
+    } else if (batch.texture.atlasPage >= 0 && atlas && size_t(batch.texture.atlasPage) < s.atlasPages.size()) {
+        const AtlasTexture& page = s.atlasPages[size_t(batch.texture.atlasPage)];
+        glBindTexture(GL_TEXTURE_2D, page.id);
+        uScale = 1.0f / float(page.width);  // glyph coordinates are texels of the page's current size
+        vScale = 1.0f / float(page.height);
+    }
+    glUniform2f(s.uvScale, uScale, vScale);
+    glDrawArrays(GL_TRIANGLES, GLint(batch.firstVertex), GLsizei(batch.vertexCount));
+}
+
+bool GlGuiRenderer::Draw(const DrawList& list, GlyphAtlas* atlas, int screenWidth, int screenHeight, GuiStats& stats) {
+    const uint32_t generation = Graphics::contextGeneration();
+    if (generation == 0) return false;
+    State& s = state();
+    if (!Prepare(s, generation)) return false;
+    if (atlas) UploadAtlas(s, *atlas);
+    if (list.empty()) return true;
+    UploadVertices(s, list);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screenWidth, screenHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    // Destination alpha stays 1, as in the 3D pass, so screenshots read back opaque.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glUseProgram(s.program->id());
+    glUniform2f(s.screen, float(screenWidth), float(screenHeight));
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(s.vertexArray);
+    for (const DrawBatch& batch : list.batches()) {
+        Submit(s, batch, atlas, screenHeight);
+        ++stats.drawCalls;
+    }
+    stats.vertices = int(list.vertices().size());
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    return true;
+}
+
+}  // namespace engine

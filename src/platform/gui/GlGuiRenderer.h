@@ -1,0 +1,34 @@
+// Draws a DrawList over the finished 3D frame on the current OpenGL 3.3 context: one program,
+// one streaming vertex buffer, glyph atlas pages as single-channel textures (re-uploaded by
+// their dirty rectangle when their version moves) and the renderer's own texture uploads.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/gui/DrawList.h"
+#include "platform/gui/GuiStats.h"
+
+namespace engine {
+
+class GlyphAtlas;
+
+class GlGuiRenderer {
+public:
+    // False when there is no OpenGL context (headless); draws nothing then.
+    static bool Draw(const DrawList& list, GlyphAtlas* atlas, int screenWidth, int screenHeight, GuiStats& stats);
+
+private:
+    struct AtlasTexture {
+        uint32_t id = 0;
+        int width = 0, height = 0;
+        uint64_t version = 0;
+    };
+    struct State;
+    static State& state();
+    static bool Prepare(State& s, uint32_t generation);
+    static void UploadAtlas(State& s, GlyphAtlas& atlas);
+    static void UploadVertices(State& s, const DrawList& list);
+    static void Submit(State& s, const DrawBatch& batch, const GlyphAtlas* atlas, int screenHeight);
+};
+
+}  // namespace engine

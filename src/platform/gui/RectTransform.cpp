@@ -1,0 +1,74 @@
+// Anchor layout: the anchors span part of the parent, sizeDelta adds to it, the pivot sits at
+// the anchors' reference point plus anchoredPosition.
+#include "platform/gui/RectTransform.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+
+namespace engine {
+
+void RectTransform::Stretch(float inset) {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    pivot = {0.5f, 0.5f};
+    anchoredPosition = {0, 0};
+    sizeDelta = {-2 * inset, -2 * inset};
+}
+
+void RectTransform::Place(Vector2 anchor, Vector2 position, Vector2 size) {
+    anchorMin = anchorMax = pivot = anchor;
+    anchoredPosition = position;
+    sizeDelta = size;
+}
+
+void RectTransform::Compute(const Rect& parent, const Affine2D& parentToScreen, Canvas* canvas, float canvasScale) {
+    const Vector2 lo(parent.x + anchorMin.x * parent.width, parent.y + anchorMin.y * parent.height);
+    const Vector2 hi(parent.x + anchorMax.x * parent.width, parent.y + anchorMax.y * parent.height);
+    const Vector2 size = (hi - lo) + sizeDelta;
+    const Vector2 at(lo.x + (hi.x - lo.x) * pivot.x + anchoredPosition.x,
+                     lo.y + (hi.y - lo.y) * pivot.y + anchoredPosition.y);
+    rect_ = Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
+
+    const Transform* t = transform();
+    const Vector3 xAxis = t->localRotation * Vector3(t->localScale.x, 0, 0);
+    const Vector3 yAxis = t->localRotation * Vector3(0, t->localScale.y, 0);
+    const Affine2D local = Affine2D::Translate(at.x + t->localPosition.x, at.y + t->localPosition.y) *
+                           Affine2D::Axes({xAxis.x, xAxis.y}, {yAxis.x, yAxis.y});
+    toScreen_ = parentToScreen * local;
+    canvas_ = canvas;
+    canvasScale_ = canvasScale;
+}
+
+void RectTransform::SetRoot(const Rect& canvasRect, const Affine2D& canvasToScreen, Canvas* canvas, float canvasScale) {
+    rect_ = canvasRect;
+    toScreen_ = canvasToScreen;
+    canvas_ = canvas;
+    canvasScale_ = canvasScale;
+}
+
+Rect RectTransform::ScreenBounds() const {
+    const Vector2 corners[4] = {toScreen_.Apply({rect_.xMin(), rect_.yMin()}), toScreen_.Apply({rect_.xMax(), rect_.yMin()}),
+                                toScreen_.Apply({rect_.xMax(), rect_.yMax()}), toScreen_.Apply({rect_.xMin(), rect_.yMax()})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vector2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 p) const {
+    const Vector2 local = toScreen_.Inverse().Apply(p);
+    return local.x >= rect_.xMin() && local.x < rect_.xMax() && local.y >= rect_.yMin() && local.y < rect_.yMax();
+}
+
+RectTransform* RectTransform::Require(GameObject* object) {
+    if (RectTransform* rt = object->GetComponent<RectTransform>()) return rt;
+    return object->AddComponent<RectTransform>();
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// Generated sprites by request key, painted once per run. Keys are built only when art is
+// requested (scene set-up), never per frame.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/gui/Sprite.h"
+#include "platform/render/Color.h"
+
+namespace engine {
+
+class SpriteCache {
+public:
+    static std::shared_ptr<Sprite> Get(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& paint);
+    static size_t Size() { return sprites().size(); }
+    // Appends a colour to a key.
+    static void AddColor(std::string& key, Color c);
+
+private:
+    static std::unordered_map<std::string, std::shared_ptr<Sprite>>& sprites();
+};
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+// Painting of the generated panels, discs and icons.
+#include "platform/gui/SpritePainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/gui/PixelPainter.h"
+#include "platform/gui/Shapes.h"
+#include "platform/gui/SpriteCache.h"
+
+namespace engine {
+namespace {
+
+constexpr int kGradientHeight = 64;  // gradient panels slice only across: the fade needs height
+
+std::string Key(const char* kind, std::initializer_list<int> numbers, std::initializer_list<Color> colours) {
+    std::string key = kind;
+    for (int n : numbers) key += ":" + std::to_string(n);
+    for (Color c : colours) SpriteCache::AddColor(key, c);
+    return key;
+}
+
+// Border ring then fill, both with rounded corners; `paint` gives the fill colour at a point.
+template <class Paint>
+void PaintPanel(PixelPainter& p, int radius, Color border, int borderWidth, Paint&& paint) {
+    const Rect outer(0, 0, float(p.width()), float(p.height()));
+    float fillRadius = float(radius);
+    Rect inner = outer;
+    if (borderWidth > 0 && border.a > 0) {
+        p.FillSolid([&](float x, float y) { return Shapes::InRoundedRect(x, y, outer, float(radius)); }, border);
+        const float bw = float(borderWidth);
+        inner = Rect(bw, bw, outer.width - 2 * bw, outer.height - 2 * bw);
+        fillRadius = std::max(0.0f, float(radius) - bw);
+    }
+    p.Fill([&](float x, float y) { return Shapes::InRoundedRect(x, y, inner, fillRadius); }, paint);
+}
+
+void PaintIcon(PixelPainter& p, IconShape shape, Color c) {
+    const float s = float(p.width());
+    const auto at = [s](float fx, float fy) { return Vector2(fx * s, fy * s); };
+    const float stroke = 0.075f * s;
+    switch (shape) {
+        case IconShape::Pause:
+            for (float left : {0.27f, 0.57f})
+                p.FillSolid([&](float x, float y) { return Shapes::InRoundedRect(x, y, Rect(left * s, 0.2f * s, 0.16f * s, 0.6f * s), 0.04f * s); }, c);
+            break;
+        case IconShape::Play:
+            p.FillSolid([&](float x, float y) { return Shapes::InTriangle(x, y, at(0.32f, 0.2f), at(0.8f, 0.5f), at(0.32f, 0.8f)); }, c);
+            break;
+        case IconShape::ArrowLeft:
+        case IconShape::ArrowRight: {
+            const float tip = shape == IconShape::ArrowLeft ? 0.34f : 0.66f, tail = 1 - tip;
+            p.FillSolid([&](float x, float y) {
+                return Shapes::InSegment(x, y, at(tail, 0.2f), at(tip, 0.5f), stroke) ||
+                       Shapes::InSegment(x, y, at(tip, 0.5f), at(tail, 0.8f), stroke);
+            }, c);
+            break;
+        }
+        case IconShape::Close:
+            p.FillSolid([&](float x, float y) {
+                return Shapes::InSegment(x, y, at(0.25f, 0.25f), at(0.75f, 0.75f), stroke) ||
+                       Shapes::InSegment(x, y, at(0.75f, 0.25f), at(0.25f, 0.75f), stroke);
+            }, c);
+            break;
+        case IconShape::Check:
+            p.FillSolid([&](float x, float y) {
+                return Shapes::InSegment(x, y, at(0.2f, 0.52f), at(0.42f, 0.74f), stroke) ||
+                       Shapes::InSegment(x, y, at(0.42f, 0.74f), at(0.8f, 0.28f), stroke);
+            }, c);
+            break;
+        case IconShape::Star: {
+            Vector2 points[10];
+            for (int i = 0; i < 10; ++i) {
+                const float angle = -1.5707964f + float(i) * 0.62831855f;
+                const float radius = (i % 2 == 0 ? 0.45f : 0.19f) * s;
+                points[i] = Vector2(0.5f * s + radius * std::cos(angle), 0.52f * s + radius * std::sin(angle));
+            }
+            p.FillSolid([&](float x, float y) { return Shapes::InPolygon(x, y, points, 10); }, c);
+            break;
+        }
+        case IconShape::Plus:
+            p.FillSolid([&](float x, float y) {
+                return Shapes::InSegment(x, y, at(0.5f, 0.22f), at(0.5f, 0.78f), stroke) ||
+                       Shapes::InSegment(x, y, at(0.22f, 0.5f), at(0.78f, 0.5f), stroke);
+            }, c);
+            break;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> SpritePainter::White() {
+    return SpriteCache::Get("white", [] {
+        auto texture = std::make_shared<Texture2D>(4, 4, Color::white());
+        texture->wrapMode = TextureWrapMode::Clamp;
+        return Sprite::Create(texture);
+    });
+}
+
+std::shared_ptr<Sprite> SpritePainter::RoundedPanel(Color fill, int radius, Color border, int borderWidth) {
+    radius = std::max(radius, 0);
+    borderWidth = std::max(borderWidth, 0);
+    return SpriteCache::Get(Key("panel", {radius, borderWidth}, {fill, border}), [=] {
+        const int edge = std::max(radius, borderWidth) + 1;
+        PixelPainter p(2 * edge + 4, 2 * edge + 4);
+        PaintPanel(p, radius, border, borderWidth, [fill](float, float) { return fill; });
+        const float e = float(edge);
+        return Sprite::Create(p.Finish(), SpriteBorder{e, e, e, e});
+    });
+}
+
+std::shared_ptr<Sprite> SpritePainter::GradientPanel(Color top, Color bottom, int radius, Color border, int borderWidth) {
+    radius = std::clamp(radius, 0, kGradientHeight / 2);
+    borderWidth = std::max(borderWidth, 0);
+    return SpriteCache::Get(Key("gradient", {radius, borderWidth}, {top, bottom, border}), [=] {
+        const int edge = std::max(radius, borderWidth) + 1;
+        PixelPainter p(2 * edge + 4, kGradientHeight);
+        const float h = float(kGradientHeight);
+        PaintPanel(p, radius, border, borderWidth, [=](float, float y) { return Color::Lerp(top, bottom, y / h); });
+        const float e = float(edge);
+        return Sprite::Create(p.Finish(), SpriteBorder{e, 0, e, 0});
+    });
+}
+
+std::shared_ptr<Sprite> SpritePainter::Circle(Color fill, int diameter) {
+    diameter = std::max(diameter, 2);
+    return SpriteCache::Get(Key("circle", {diameter}, {fill}), [=] {
+        PixelPainter p(diameter, diameter);
+        const float r = float(diameter) / 2;
+        p.FillSolid([r](float x, float y) { return Shapes::InCircle(x, y, {r, r}, r); }, fill);
+        return Sprite::Create(p.Finish());
+    });
+}
+
+std::shared_ptr<Sprite> SpritePainter::Ring(Color colour, int diameter, int thickness) {
+    diameter = std::max(diameter, 2);
+    return SpriteCache::Get(Key("ring", {diameter, thickness}, {colour}), [=] {
+        PixelPainter p(diameter, diameter);
+        const float r = float(diameter) / 2, inner = std::max(0.0f, r - float(thickness));
+        p.FillSolid([=](float x, float y) { return Shapes::InCircle(x, y, {r, r}, r) && !Shapes::InCircle(x, y, {r, r}, inner); },
+                    colour);
+        return Sprite::Create(p.Finish());
+    });
+}
+
+std::shared_ptr<Sprite> SpritePainter::Icon(IconShape shape, Color colour, int size) {
+    size = std::max(size, 8);
+    return SpriteCache::Get(Key("icon", {int(shape), size}, {colour}), [=] {
+        PixelPainter p(size, size);
+        PaintIcon(p, shape, colour);
+        return Sprite::Create(p.Finish());
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// The 2D layer's generated art: rounded and gradient panels (nine-sliced, so one small texture
+// serves every size), circles, rings and simple icons. Each distinct request is painted once
+// and shared for the rest of the run.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "platform/gui/Sprite.h"
+#include "platform/render/Color.h"
+
+namespace engine {
+
+enum class IconShape : uint8_t { Pause, Play, ArrowLeft, ArrowRight, Close, Check, Star, Plus };
+
+class SpritePainter {
+public:
+    static std::shared_ptr<Sprite> White();  // a small white square: solid fills and fades
+    // Corner radius and border in texels, which sliced images draw as canvas units.
+    static std::shared_ptr<Sprite> RoundedPanel(Color fill, int radius = 16, Color border = Color::clear(),
+                                                int borderWidth = 0);
+    // Top colour fading to the bottom colour.
+    static std::shared_ptr<Sprite> GradientPanel(Color top, Color bottom, int radius = 16,
+                                                 Color border = Color::clear(), int borderWidth = 0);
+    static std::shared_ptr<Sprite> Circle(Color fill, int diameter = 64);
+    static std::shared_ptr<Sprite> Ring(Color colour, int diameter = 64, int thickness = 6);
+    static std::shared_ptr<Sprite> Icon(IconShape shape, Color colour, int size = 64);
+};
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+// The 2D layer on a real OpenGL context (Xvfb, or SDL's offscreen driver): canvas panels,
+// textures and text drawn over the 3D frame land where the layout puts them, blend, clip and
+// read back upright; glyph pages are uploaded and re-uploaded as they change.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+
+#include "platform/core/Debug.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/GUI.h"
+#include "platform/gui/GuiLayer.h"
+#include "platform/gui/GuiText.h"
+#include "platform/gui/RectMask2D.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/SpritePainter.h"
+#include "platform/gui/Text.h"
+#include "platform/gui/UiBuilder.h"
+#include "platform/prefs/ScratchDir.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/window/Window.h"
+
+namespace engine::test {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class Picture {
+public:
+    bool Load(const std::string& path) {
+        int channels = 0;
+        unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 3);
+        if (!data) return false;
+        pixels.assign(data, data + size_t(width) * size_t(height) * 3);
+        stbi_image_free(data);
+        return true;
+    }
+    Rgb At(int x, int y) const {  // GUI pixels: top left origin, as the PNG
+        const unsigned char* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 3];
+        return {p[0], p[1], p[2]};
+    }
+    int width = 0, height = 0;
+    std::vector<unsigned char> pixels;
+};
+
+class GuiScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        World::Reset();
+        WindowOptions options;
+        options.title = "gui test";
+        options.width = 320;
+        options.height = 180;
+        options.resizable = false;
+        Debug::SetQuiet(true);
+        const bool opened = window.Open(options);
+        Debug::SetQuiet(false);
+        if (!opened) GTEST_SKIP() << "No OpenGL 3.3 core context here (" << window.lastError() << ")";
+        ASSERT_TRUE(Graphics::InitializeOpenGL());
+        GuiLayer::Install();
+        FrameLoop::hooks().render = [] { Graphics::RenderFrame(); };
+    }
+    void TearDown() override {
+        FrameLoop::hooks().render = nullptr;
+        World::Reset();
+        Graphics::Shutdown();
+        window.Close();
+        Screen::Reset();
+    }
+    Picture Shot() {
+        const std::string path = dir.File("gui.png");
+        EXPECT_TRUE(Graphics::WriteScreenshot(path));
+        Picture picture;
+        EXPECT_TRUE(picture.Load(path));
+        return picture;
+    }
+
+    Window window;
+    ScratchDir dir;
+};
+
+TEST_F(GuiScreenshotTest, CanvasPanelsAndImmediateModeTexturesLandWhereTheLayoutSays) {
+    // 180 pixels high: 0.2 pixels per canvas unit.
+    Canvas* canvas = UiBuilder::CreateCanvas("Canvas");
+    RectTransform* red = UiBuilder::Anchored("Red", canvas->transform(), {0, 1}, {0, 0}, {500, 450});  // top-left quarter
+    UiBuilder::AddImage(red, nullptr, Color(1, 0, 0, 1));
+    RectTransform* veil = UiBuilder::Stretched("Veil", red->transform(), 0);  // half-transparent blue over it
+    UiBuilder::AddImage(veil, nullptr, Color(0, 0, 1, 0.5f));
+    RectTransform* viewport = UiBuilder::Anchored("Viewport", canvas->transform(), {1, 0}, {0, 0}, {400, 400});
+    viewport->gameObject()->AddComponent<RectMask2D>();
+    RectTransform* spill = UiBuilder::Anchored("Spill", viewport->transform(), {1, 0}, {0, 0}, {800, 800});
+    UiBuilder::AddImage(spill, SpritePainter::White(), Color(0, 1, 0, 1));  // cut to the viewport
+
+    struct Overlay : Component {
+        std::shared_ptr<Sprite> white = SpritePainter::White();
+        void OnGUI() override {
+            GUI::color = Color(1, 1, 0, 1);
+            GUI::DrawTexture(Rect(300, 170, 20, 10), white->texture());  // bottom right corner, yellow
+        }
+    };
+    GameObject::Create("Overlay")->AddComponent<Overlay>();
+    FrameLoop::RunFrame(1.0f / 60);
+    FrameLoop::RunFrame(1.0f / 60);
+    EXPECT_EQ(GuiLayer::Stats().drawCalls, 3) << "the two solid panels in one draw, the masked part and the overlay";
+
+    const Picture shot = Shot();
+    ASSERT_EQ(shot.width, 320);
+    const Rgb blended = shot.At(40, 40);
+    EXPECT_NEAR(blended.r, 128, 3);
+    EXPECT_NEAR(blended.b, 128, 3);
+    EXPECT_LT(shot.At(120, 40).r, 30) << "the red quarter ends at 100 pixels";
+    EXPECT_GT(shot.At(300, 150).g, 200) << "the green inside the mask";
+    EXPECT_LT(shot.At(230, 150).g, 60) << "and nothing of it outside";
+    const Rgb yellow = shot.At(315, 175);
+    EXPECT_GT(yellow.r, 240);
+    EXPECT_GT(yellow.g, 240);
+    EXPECT_LT(yellow.b, 20);
+}
+
+TEST_F(GuiScreenshotTest, TextIsDrawnFromTheGlyphAtlasAndNewGlyphsReachTheGpu) {
+    if (!GuiText::Engine()) GTEST_SKIP() << "text fonts missing";
+    Canvas* canvas = UiBuilder::CreateCanvas("Canvas");
+    RectTransform* area = UiBuilder::Stretched("Label", canvas->transform(), 0);
+    Text* text = UiBuilder::AddText(area, "\u2588\u2588\u2588\u2588", 300, TextAnchor::MiddleCenter, Color(1, 1, 1, 1));
+    FrameLoop::RunFrame(1.0f / 60);
+    const Picture first = Shot();
+    const Rgb middle = first.At(160, 90);
+    EXPECT_GT(middle.r, 200) << "full blocks of white text in the middle";
+    EXPECT_LT(first.At(5, 5).r, 60) << "and none in the corner";
+
+    const GlyphAtlas& atlas = GuiText::Engine()->Atlas();
+    const size_t glyphs = atlas.GlyphCount();
+    text->text = "\u0628\u0627\u0632\u06CC\u06A9\u0646";  // new glyphs: the page changes again
+    FrameLoop::RunFrame(1.0f / 60);
+    EXPECT_GT(atlas.GlyphCount(), glyphs);
+    for (size_t i = 0; i < atlas.PageCount(); ++i) EXPECT_TRUE(atlas.GetPage(i).dirty.Empty()) << "page " << i << " uploaded";
+    const Picture second = Shot();
+    int lit = 0;
+    for (int x = 0; x < 320; ++x) lit += second.At(x, 90).r > 128 ? 1 : 0;
+    EXPECT_GT(lit, 20) << "the Farsi word is drawn";
+}
+
+}  // namespace
+}  // namespace engine::test
