@@ -115,10 +115,11 @@ public:
     const ScriptableObjects::Content* m_Contents = nullptr;
     ScriptableObjects::DataStorage* m_DataStorage = nullptr;
 
-    // Engine entry points: first-frame set-up, frame update, after-frame markers.
+    // Engine entry points: first-frame set-up, frame update, after-frame markers, debug labels.
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    void OnGUI() override;
 
     // State machine.
     void StartState(PlayerStates state);
@@ -205,6 +206,7 @@ private:
     // After-frame markers.
     void PlaceArrow(Vector3 at);
     void LeanSpine();
+    void DrawDebugLabels() const;
 
     // Kick pieces.
     void ReleaseForKick();

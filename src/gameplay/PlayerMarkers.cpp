@@ -1,8 +1,16 @@
-// After every frame update: the footballer's shadow, control rings, pass arrow and spine lean.
-#include "gameplay/Player.h"
+// After every frame update: the footballer's shadow, control rings, pass arrow and spine lean;
+// and his debug labels in the GUI pass.
+#include <string>
 
+#include "gameplay/AIPlayerControl.h"
+#include "gameplay/CameraControl.h"
+#include "gameplay/GameplayNames.h"
+#include "gameplay/Player.h"
 #include "platform/core/GameObject.h"
+#include "platform/gui/GUI.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 
 namespace Varnel::Dorvalo::Gameplay {
 namespace {
@@ -13,6 +21,11 @@ constexpr float ShadowHeight = 0.05f;
 constexpr float MarkerHeight = 0.02f;
 constexpr float ArrowDistance = 2.5f;
 constexpr float MaxSpineLean = 20.0f;
+constexpr int GuiDepth = 25;
+constexpr float LabelSizePerScreenWidth = 0.015f;
+constexpr float LabelWidth = 300, LabelHeight = 50;
+constexpr float LabelHeadHeight = 3;         // the labels hang over this point above the footballer
+constexpr float StateLabelRise = 80, JobLabelRise = 60;
 
 void PlaceFlat(engine::GameObject* marker, Vector3 at, float height) {
     marker->transform()->SetPosition({at.x, height, at.z});
@@ -64,6 +77,32 @@ void Player::LeanSpine() {
     Spine->localRotation = Spine->localRotation * engine::Quaternion::AngleAxis(lean, Vector3::up());
     spineAfterLean_ = Spine->localRotation;
     spineLeaned_ = true;
+}
+
+}  // namespace Varnel::Dorvalo::Gameplay
+
+namespace Varnel::Dorvalo::Gameplay {
+
+void Player::OnGUI() {
+    // Frames run without a GUI layer (headless tools) call this outside any pass: nothing to do.
+    if (ControlType == ControlTypes::None || !engine::GUI::skin) return;
+    engine::GUI::depth = GuiDepth;
+    engine::GUIStyle& label = engine::GUI::skin->label;
+    label.fontSize = int(float(engine::Screen::width) * LabelSizePerScreenWidth);
+    label.fontStyle = engine::FontStyle::Bold;
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    if (ShowJobDebug) DrawDebugLabels();
+}
+
+void Player::DrawDebugLabels() const {
+    const engine::Camera* camera = CameraControl::MainCameraControl->MyCamera;
+    const Vector3 at = camera->WorldToScreenPoint(transform()->position() + Vector3(0, LabelHeadHeight, 0));
+    const float left = at.x - LabelWidth / 2;
+    const float top = float(engine::Screen::height) - at.y;  // the GUI counts from the top
+    engine::GUI::color = engine::Color::red();
+    engine::GUI::Label({left, top - StateLabelRise, LabelWidth, LabelHeight},
+                       "State : " + std::string(PlayerStateName(PlayerState)));
+    engine::GUI::Label({left, top - JobLabelRise, LabelWidth, LabelHeight}, "Job : " + std::string(JobName(AIControl->Job)));
 }
 
 }  // namespace Varnel::Dorvalo::Gameplay

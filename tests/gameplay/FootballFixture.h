@@ -22,15 +22,16 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
+#include "platform/gui/GUI.h"
 #include "platform/core/World.h"
 #include "platform/math/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "presentation/SoundGallery.h"
 
@@ -98,8 +99,9 @@ protected:
     static constexpr float HalfWidth = 30.0f;
 
     void SetUp() override {
-        // A scene switch left pending by an earlier test would wipe this pitch on its first frame.
-        engine::SceneManager::ProcessPending();
+        // Footballers restyle the shared label in every GUI pass; other tests expect it as made.
+        defaultLabel_ = engine::GUISkin::Default().label;
+        skin_ = engine::GUI::skin;
         engine::World::Reset();
         engine::Random::InitState(7);
         SO::Content content;
@@ -121,7 +123,9 @@ protected:
         game->SetEnabled(false);  // no match building or clock; tests set the state
         game->GameState = GameStates::Play;
         game->m_Contents = &SO::Content::Main();
-        camera = Make<CameraControl>("Camera");
+        engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
+        cameraObject->AddComponent<engine::Camera>();
+        camera = cameraObject->AddComponent<CameraControl>();
         camera->SetEnabled(false);
         sounds = Make<SoundGallery>("Sounds");
         MakeBall(FarAway);
@@ -151,6 +155,8 @@ protected:
         }
         engine::Time::timeScale = 1;
         engine::World::Reset();
+        engine::GUISkin::Default().label = defaultLabel_;
+        engine::GUI::skin = skin_;
     }
 
     template <class T>
@@ -221,6 +227,10 @@ protected:
     Ball* ball = nullptr;
     TeamControl* home = nullptr;
     TeamControl* away = nullptr;
+
+private:
+    engine::GUIStyle defaultLabel_;
+    engine::GUISkin* skin_ = nullptr;
 };
 
 }  // namespace FootballTest

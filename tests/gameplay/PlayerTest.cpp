@@ -1,5 +1,7 @@
 // Footballer possession rules and state machine, stepped frame by frame on a small pitch.
 #include "FootballFixture.h"
+#include "platform/gui/GUI.h"
+#include "platform/render/Screen.h"
 
 namespace FootballTest {
 namespace {
@@ -392,6 +394,33 @@ TEST_F(PlayerStateMachine, SpineLeansAtMostTwentyDegreesAndOnlyWhileRunning) {
     Step(2);
     EXPECT_EQ(p->PlayerState, PlayerStates::Idle);
     EXPECT_LT(engine::Quaternion::Angle(rest, p->Spine->localRotation), 0.01f);
+}
+
+TEST_F(PlayerStateMachine, GuiPassSetsTheLabelStyleAndDrawsDebugLabelsOnlyWhenAsked) {
+    Player* p = Add(away, {0, 0, 0});
+    Begin();
+    engine::GUI::BeginPass();
+    p->OnGUI();
+    EXPECT_EQ(engine::GUI::depth, 25);
+    const engine::GUIStyle& label = engine::GUI::skin->label;
+    EXPECT_EQ(label.fontSize, int(float(engine::Screen::width) * 0.015f));
+    EXPECT_EQ(label.fontStyle, engine::FontStyle::Bold);
+    EXPECT_EQ(label.alignment, engine::TextAnchor::MiddleCenter);
+    EXPECT_TRUE(engine::GUI::Commands().empty()) << "no labels unless the debug switch is on";
+
+    p->ShowJobDebug = true;
+    p->AIControl->StartJob(Jobs::ChaseBall, 0);
+    p->OnGUI();
+    ASSERT_EQ(engine::GUI::Commands().size(), 2u);
+    EXPECT_EQ(engine::GUI::Commands()[0].text, "State : Idle");
+    EXPECT_EQ(engine::GUI::Commands()[1].text, "Job : ChaseBall");
+    EXPECT_FLOAT_EQ(engine::GUI::Commands()[1].rect.y - engine::GUI::Commands()[0].rect.y, 20);
+
+    engine::GUI::BeginPass();
+    p->ControlType = ControlTypes::None;
+    p->OnGUI();
+    EXPECT_EQ(engine::GUI::depth, 0);
+    EXPECT_TRUE(engine::GUI::Commands().empty());
 }
 
 }  // namespace
