@@ -172,10 +172,20 @@ SimulationResult MatchSimulation::RunSimulatedMatch(const SimulationOptions& opt
 
     MatchWatch watch;
     bool stalled = false;
-    const float frameClockLimit = FrameClockAllowancePerMinute * float(options.Minutes);
-    while (match->GameState != GameStates::End && Time::time < frameClockLimit) {
+    int extraTimeOffers = 0;
+    // Counted in frames: a paused match stops the frame clock.
+    const float secondsLimit = options.StopAfterSeconds > 0 ? options.StopAfterSeconds
+                                                            : FrameClockAllowancePerMinute * float(options.Minutes);
+    const int frameLimit = int(secondsLimit / options.FixedDt);
+    while (match->GameState != GameStates::End && frames < frameLimit) {
         engine::FrameLoop::RunFrame(options.FixedDt);
         ++frames;
+        if (match->Pause) {
+            // A cup match that the human's team trails at the whistle offers extra time; with
+            // nobody to watch the video, the offer is declined and the match ends as it stands.
+            ++extraTimeOffers;
+            match->DeclineExtraTime();
+        }
         watch.Sample(*match);
         if (watch.SecondsUnchanged() > StallSeconds) {
             stalled = true;
@@ -194,6 +204,7 @@ SimulationResult MatchSimulation::RunSimulatedMatch(const SimulationOptions& opt
     r["wall_seconds"] = wall;
     r["finished"] = match->GameState == GameStates::End;
     r["stalled"] = stalled;
+    r["extra_time_offers"] = extraTimeOffers;
     r["checks"] = watch.Checks();
     r["options"] = {{"team1", options.Team1},       {"team2", options.Team2},   {"stadium", options.Stadium},
                     {"minutes", options.Minutes},   {"seed", options.Seed},     {"autoplay", options.Autoplay},

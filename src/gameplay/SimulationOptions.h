@@ -11,6 +11,9 @@ struct SimulationOptions {
     int Seed = 0;
     bool Autoplay = true;  // team 1 is driven by the AI as well
     float FixedDt = 1.0f / 60.0f;
+    // Frame-clock seconds after which the run stops and leaves the match as it stands (for
+    // benchmarks and tests); 0 plays to the final whistle.
+    float StopAfterSeconds = 0;
 
     static constexpr int MinStadium = 1;
     static constexpr int MaxStadium = 7;

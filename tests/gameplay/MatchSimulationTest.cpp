@@ -1,0 +1,108 @@
+// Whole simulated matches by seed: the report, determinism, restarts and sanity over seeds, and
+// the messages for options out of range.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/Content.h"
+#include "data/ContentLoader.h"
+#include "gameplay/MatchSimulation.h"
+#include "platform/core/ContentDirectory.h"
+#include "platform/core/World.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+using namespace Varnel::Dorvalo::Gameplay;
+namespace SO = Varnel::Dorvalo::ScriptableObjects;
+
+class SimulatedMatch : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static bool loaded = false;
+        if (loaded) return;
+        const std::string dir = engine::ContentDirectory::Find();
+        Varnel::Dorvalo::ContentLoader::Result content = Varnel::Dorvalo::ContentLoader::Load(dir);
+        ASSERT_TRUE(content.Ok()) << content.errors.front();
+        SO::Content::SetMain(std::move(content.content));
+        Varnel::Dorvalo::RegisterGameScenes(dir);
+        loaded = true;
+    }
+    void TearDown() override { engine::World::Reset(); }
+
+    static SimulationOptions Options(int seed) {
+        SimulationOptions o;
+        o.Team1 = seed % 16;
+        o.Team2 = 16 + seed % 32;
+        o.Stadium = 1 + seed % 7;
+        o.Minutes = 1;
+        o.Seed = seed;
+        return o;
+    }
+};
+
+TEST_F(SimulatedMatch, TheSameSeedGivesTheSameReport) {
+    SimulationResult first = MatchSimulation::RunSimulatedMatch(Options(5));
+    SimulationResult second = MatchSimulation::RunSimulatedMatch(Options(5));
+    ASSERT_TRUE(first.Ok()) << first.Error;
+    first.Report.erase("wall_seconds");
+    second.Report.erase("wall_seconds");
+    EXPECT_EQ(first.Report.dump(), second.Report.dump());
+    EXPECT_EQ(first.Report["score"].size(), 2u);
+    EXPECT_GT(first.Report["frames"].get<int>(), 60 * 60) << "a minute of play and its restarts";
+}
+
+TEST_F(SimulatedMatch, EveryRestartHappensBothTeamsScoreAndNothingGoesAstray) {
+    // Goal kicks and corners are rare (about one per 20 match minutes); these seeds hold one each.
+    int kickoffs = 0, throwIns = 0, goalKicks = 0, corners = 0, team1Goals = 0, team2Goals = 0;
+    for (int seed : {18, 22, 3}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        SimulationResult r = MatchSimulation::RunSimulatedMatch(Options(seed));
+        ASSERT_TRUE(r.Ok()) << r.Error;
+        const nlohmann::json& report = r.Report;
+        EXPECT_TRUE(report["finished"].get<bool>());
+        EXPECT_EQ(report["events"]["half_times"], 1);
+        EXPECT_EQ(report["checks"]["non_finite_positions"], 0);
+        EXPECT_LT(report["checks"]["max_outside_pitch_metres"].get<double>(), 30) << "no one far outside the stadium";
+        EXPECT_LT(report["checks"]["longest_unchanged_ball_seconds"].get<double>(), 60) << "the ball is never stuck";
+        const double possession = report["possession"][0].get<double>() + report["possession"][1].get<double>();
+        EXPECT_GT(possession, 0.3);
+        EXPECT_LE(possession, 1.0);
+        kickoffs += report["events"]["kickoffs"].get<int>();
+        throwIns += report["events"]["throw_ins"].get<int>();
+        goalKicks += report["events"]["goal_kicks"].get<int>();
+        corners += report["events"]["corners"].get<int>();
+        team1Goals += report["score"][0].get<int>();
+        team2Goals += report["score"][1].get<int>();
+        EXPECT_EQ(report["events"]["goals"].get<int>(), report["score"][0].get<int>() + report["score"][1].get<int>());
+    }
+    EXPECT_GT(kickoffs, 0);
+    EXPECT_GT(throwIns, 0);
+    EXPECT_GT(goalKicks, 0);
+    EXPECT_GT(corners, 0);
+    EXPECT_GT(team1Goals, 0);
+    EXPECT_GT(team2Goals, 0);
+}
+
+TEST_F(SimulatedMatch, OptionsOutOfRangeNameTheValidRange) {
+    struct Case {
+        void (*change)(SimulationOptions&);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {[](SimulationOptions& o) { o.Team1 = -1; }, "team 1 must be 0 to 56, got -1"},
+        {[](SimulationOptions& o) { o.Team2 = 57; }, "team 2 must be 0 to 56, got 57"},
+        {[](SimulationOptions& o) { o.Stadium = 0; }, "stadium must be 1 to 7, got 0"},
+        {[](SimulationOptions& o) { o.Stadium = 8; }, "stadium must be 1 to 7, got 8"},
+        {[](SimulationOptions& o) { o.Minutes = 0; }, "minutes must be 1 to 90, got 0"},
+    };
+    for (const Case& c : cases) {
+        SimulationOptions o = Options(1);
+        c.change(o);
+        SimulationResult r = MatchSimulation::RunSimulatedMatch(o);
+        EXPECT_FALSE(r.Ok());
+        EXPECT_EQ(r.Error, c.expected);
+    }
+}
+
+}  // namespace
