@@ -10,6 +10,7 @@
 #include "platform/math/Vector2.h"
 
 namespace engine {
+class Text;
 class Transform;
 }
 
@@ -36,13 +37,12 @@ public:
     JoystickButton* ButtonC = nullptr;
     JoystickButton* ButtonD = nullptr;
     JoystickButton* ButtonE = nullptr;
+    std::array<engine::Text*, 2> JoyButtonTexts{};  // labels of ButtonA and ButtonB
 
     static inline Joystick* GeneralJoystick = nullptr;
 
     static constexpr float KnobLimit = 30.0f;
     static constexpr float KnobGlideBack = 0.9f;  // share of the knob's offset kept per frame
-    static constexpr int EnglishCode = 25;
-    static constexpr int FarsiCode = 30;
 
     // Labels of buttons A and B for a language code; none for a language without its own.
     static std::optional<std::array<std::string_view, 2>> ButtonLabels(int languageCode, bool attacking);
@@ -52,6 +52,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void UpdateLabels();
     void UpdateStick();
 };
 
