@@ -138,6 +138,17 @@ void BM_FrameAIAndFootballers(benchmark::State& state) {
     engine::World::Reset();
 }
 
+// The brains alone: job choice and job steps of the AI-controlled footballers.
+void BM_FrameBrains(benchmark::State& state) {
+    GameControl* match = MidMatch();
+    for (auto _ : state) {
+        AdvanceClock();
+        for (Player* p : match->AllPlayers)
+            if (p->AIControl->gameObject()->activeInHierarchy()) p->AIControl->Update();
+    }
+    engine::World::Reset();
+}
+
 void BM_FrameBall(benchmark::State& state) {
     MidMatch();
     Ball* ball = Ball::MainBall;
@@ -159,6 +170,7 @@ void BM_FramePhysicsStep(benchmark::State& state) {
 
 BENCHMARK(BM_FrameWhole)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameAIAndFootballers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameBrains)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameBall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FramePhysicsStep)->Unit(benchmark::kMicrosecond);
 
