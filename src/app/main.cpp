@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "data/ContentCheck.h"
 #include "data/ContentLoader.h"
+#include "gameplay/MatchSetup.h"
 #include "gameplay/MatchSimulation.h"
 #include "localization/CurrentLanguage.h"
 #include "platform/audio/AudioEngine.h"
@@ -50,8 +51,23 @@ struct Run {
     }
 };
 
+// --scene opens that scene as it stands; otherwise a quick match starts from the team, stadium and
+// length options (the game's start until the menus arrive).
 bool StartScene(const App::Options& o) {
-    const std::string scene = o.scene.empty() ? "Stadium_1" : o.scene;
+    std::string scene = o.scene;
+    if (scene.empty()) {
+        Gameplay::MatchChoices choices;
+        choices.Team1 = o.team1.value_or(choices.Team1);
+        choices.Team2 = o.team2.value_or(choices.Team2);
+        choices.Stadium = o.stadium.value_or(choices.Stadium);
+        choices.Minutes = o.minutes.value_or(choices.Minutes);
+        if (std::string error = Gameplay::MatchSetup::Validate(choices); !error.empty()) {
+            std::fprintf(stderr, "dorvalo: %s\n", error.c_str());
+            return false;
+        }
+        Gameplay::MatchSetup::Write(choices);
+        scene = Gameplay::MatchSetup::SceneName(choices.Stadium);
+    }
     if (SceneManager::LoadSceneNow(scene)) return true;
     std::string known;
     for (const std::string& name : SceneManager::Names()) known += (known.empty() ? "" : ", ") + name;
