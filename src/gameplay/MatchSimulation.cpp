@@ -14,6 +14,7 @@
 #include "gameplay/Player.h"
 #include "gameplay/TeamControl.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -141,74 +142,104 @@ json EventCounts() {
     return events;
 }
 
+// One headless match from the stadium's first frame to the whistle.
+class SimulatedRun {
+public:
+    explicit SimulatedRun(const SimulationOptions& options) : options_(options) {}
+
+    // Builds the match and ends the intro; false when the stadium holds no match controller.
+    bool Start() {
+        engine::World::Reset();
+        engine::Input::Reset();
+        engine::Random::InitState(options_.Seed);
+        MatchStats::Reset();
+        WriteMatchChoices(options_);
+        if (!engine::FrameLoop::hooks().inputSnapshot)
+            engine::FrameLoop::hooks().inputSnapshot = [] { engine::Input::Snapshot(); };
+        engine::SceneManager::LoadSceneNow(StadiumScene(options_.Stadium));
+        Frame();  // creation of ball, teams and referee
+        match_ = GameControl::GeneralGameControl;
+        if (!match_) return false;
+        if (options_.Autoplay) HandTeamToAI(*match_->Team1);
+        // The intro is skipped as a Return press would, once the squads have lined up: a line-up
+        // that comes after the kick-off staging would undo it.
+        while (Time::time < IntroSkipTime) Frame();
+        engine::Input::TapKey(engine::KeyCode::Return);
+        return true;
+    }
+
+    void PlayToTheWhistle() {
+        // Counted in frames: a paused match stops the frame clock.
+        const float seconds = options_.StopAfterSeconds > 0 ? options_.StopAfterSeconds
+                                                            : FrameClockAllowancePerMinute * float(options_.Minutes);
+        const int frameLimit = int(seconds / options_.FixedDt);
+        while (match_->GameState != GameStates::End && frames_ < frameLimit) {
+            Frame();
+            AnswerExtraTimeOffer();
+            watch_.Sample(*match_);
+            if (watch_.SecondsUnchanged() > MatchSimulation::StallSeconds) {
+                stalled_ = true;
+                return;
+            }
+        }
+    }
+
+    json Report(double wallSeconds) const {
+        const SimulationOptions& o = options_;
+        return {{"score", json::array({match_->Team1->Score, match_->Team2->Score})},
+                {"events", EventCounts()},
+                {"possession", watch_.Possession()},
+                {"frames", frames_},
+                {"sim_seconds", Time::preciseTime()},
+                {"unscaled_seconds", double(Time::unscaledTime)},
+                {"wall_seconds", wallSeconds},
+                {"finished", match_->GameState == GameStates::End},
+                {"stalled", stalled_},
+                {"extra_time_offers", extraTimeOffers_},
+                {"checks", watch_.Checks()},
+                {"options",
+                 {{"team1", o.Team1}, {"team2", o.Team2}, {"stadium", o.Stadium}, {"minutes", o.Minutes},
+                  {"seed", o.Seed}, {"autoplay", o.Autoplay}, {"fixed_dt", o.FixedDt}}}};
+    }
+
+private:
+    void Frame() {
+        engine::FrameLoop::RunFrame(options_.FixedDt);
+        ++frames_;
+    }
+
+    // A cup match that the human's team trails at the whistle offers extra time; with nobody
+    // to watch the video, the offer is declined and the match ends as it stands.
+    void AnswerExtraTimeOffer() {
+        const engine::GameObject* offer = match_->m_ExteraTimeMenuUI;
+        if (!match_->Pause || !offer || !offer->activeSelf()) return;
+        ++extraTimeOffers_;
+        match_->DeclineExtraTime();
+    }
+
+    const SimulationOptions& options_;
+    GameControl* match_ = nullptr;
+    MatchWatch watch_;
+    int frames_ = 0;
+    int extraTimeOffers_ = 0;
+    bool stalled_ = false;
+};
+
 }  // namespace
 
 SimulationResult MatchSimulation::RunSimulatedMatch(const SimulationOptions& options) {
     SimulationResult result;
     result.Error = Validate(options);
     if (!result.Ok()) return result;
-
     const auto wallStart = std::chrono::steady_clock::now();
-    engine::World::Reset();
-    engine::Input::Reset();
-    engine::Random::InitState(options.Seed);
-    MatchStats::Reset();
-    WriteMatchChoices(options);
-    if (!engine::FrameLoop::hooks().inputSnapshot) engine::FrameLoop::hooks().inputSnapshot = [] { engine::Input::Snapshot(); };
-    engine::SceneManager::LoadSceneNow(StadiumScene(options.Stadium));
-
-    // The first frame builds the match. The intro is skipped as a Return press would, once the
-    // squads have lined up: a line-up that comes after the kick-off staging would undo it.
-    engine::FrameLoop::RunFrame(options.FixedDt);
-    int frames = 1;
-    GameControl* match = GameControl::GeneralGameControl;
-    if (!match) {
+    SimulatedRun run(options);
+    if (!run.Start()) {
         result.Error = "the scene \"" + StadiumScene(options.Stadium) + "\" holds no match controller";
         return result;
     }
-    if (options.Autoplay) HandTeamToAI(*match->Team1);
-    for (; Time::time < IntroSkipTime; ++frames) engine::FrameLoop::RunFrame(options.FixedDt);
-    engine::Input::TapKey(engine::KeyCode::Return);
-
-    MatchWatch watch;
-    bool stalled = false;
-    int extraTimeOffers = 0;
-    // Counted in frames: a paused match stops the frame clock.
-    const float secondsLimit = options.StopAfterSeconds > 0 ? options.StopAfterSeconds
-                                                            : FrameClockAllowancePerMinute * float(options.Minutes);
-    const int frameLimit = int(secondsLimit / options.FixedDt);
-    while (match->GameState != GameStates::End && frames < frameLimit) {
-        engine::FrameLoop::RunFrame(options.FixedDt);
-        ++frames;
-        if (match->Pause) {
-            // A cup match that the human's team trails at the whistle offers extra time; with
-            // nobody to watch the video, the offer is declined and the match ends as it stands.
-            ++extraTimeOffers;
-            match->DeclineExtraTime();
-        }
-        watch.Sample(*match);
-        if (watch.SecondsUnchanged() > StallSeconds) {
-            stalled = true;
-            break;
-        }
-    }
+    run.PlayToTheWhistle();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-
-    json& r = result.Report;
-    r["score"] = json::array({match->Team1->Score, match->Team2->Score});
-    r["events"] = EventCounts();
-    r["possession"] = watch.Possession();
-    r["frames"] = frames;
-    r["sim_seconds"] = Time::preciseTime();
-    r["unscaled_seconds"] = double(Time::unscaledTime);
-    r["wall_seconds"] = wall;
-    r["finished"] = match->GameState == GameStates::End;
-    r["stalled"] = stalled;
-    r["extra_time_offers"] = extraTimeOffers;
-    r["checks"] = watch.Checks();
-    r["options"] = {{"team1", options.Team1},       {"team2", options.Team2},   {"stadium", options.Stadium},
-                    {"minutes", options.Minutes},   {"seed", options.Seed},     {"autoplay", options.Autoplay},
-                    {"fixed_dt", options.FixedDt}};
+    result.Report = run.Report(wall);
     return result;
 }
 

@@ -84,6 +84,15 @@ TEST_F(SimulatedMatch, EveryRestartHappensBothTeamsScoreAndNothingGoesAstray) {
     EXPECT_GT(team2Goals, 0);
 }
 
+TEST_F(SimulatedMatch, ACupMatchThatTeamOneTrailsEndsWithTheExtraTimeOfferDeclined) {
+    SimulationResult r = MatchSimulation::RunSimulatedMatch(Options(27));  // the cup stadium, team 1 behind
+    ASSERT_TRUE(r.Ok()) << r.Error;
+    EXPECT_EQ(r.Report["options"]["stadium"], 7);
+    EXPECT_EQ(r.Report["extra_time_offers"], 1);
+    EXPECT_TRUE(r.Report["finished"].get<bool>()) << "a paused match must not keep the run waiting";
+    EXPECT_LT(r.Report["score"][0].get<int>(), r.Report["score"][1].get<int>());
+}
+
 TEST_F(SimulatedMatch, OptionsOutOfRangeNameTheValidRange) {
     struct Case {
         void (*change)(SimulationOptions&);
