@@ -26,8 +26,11 @@ void FadeSystem::OnGUI() {
     GUI::depth = Depth;
     GUI::color = engine::Color(0, 0, 0, alpha);
     static const std::shared_ptr<engine::Sprite> white = engine::SpritePainter::White();
-    const engine::Texture2D* cover = Image ? Image : white->texture();
-    GUI::DrawTexture(engine::Rect(0, 0, float(engine::Screen::width), float(engine::Screen::height)), cover);
+    const engine::Rect screen(0, 0, float(engine::Screen::width), float(engine::Screen::height));
+    if (Image)
+        GUI::DrawTexture(screen, Image);
+    else
+        GUI::DrawSprite(screen, white.get());
     GUI::color = engine::Color::white();
 }
 

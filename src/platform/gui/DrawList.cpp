@@ -1,4 +1,4 @@
-// Batching: a new batch starts only when the texture or the clip changes.
+// Batching: a new batch starts only when a second texture or glyph page, or another clip, is needed.
 #include "platform/gui/DrawList.h"
 
 #include <algorithm>
@@ -47,13 +47,16 @@ DrawBatch& DrawList::BatchFor(DrawTexture texture) {
     if (!batches_.empty()) {
         DrawBatch& last = batches_.back();
         const bool sameClip = last.clipped == clipped && (!clipped || last.clip == clip);
-        if (sameClip && (texture.IsSolid() || last.texture == texture)) return last;
-        if (sameClip && last.texture.IsSolid()) {
-            last.texture = texture;  // the solid triangles so far draw the same under any texture
+        const bool textureFits = !texture.texture || !last.texture || last.texture == texture.texture;
+        const bool pageFits = texture.atlasPage < 0 || last.glyphPage < 0 || last.glyphPage == texture.atlasPage;
+        if (sameClip && textureFits && pageFits) {
+            // What the batch drew so far does not sample the unit it now takes on.
+            if (texture.texture) last.texture = texture.texture;
+            if (texture.atlasPage >= 0) last.glyphPage = texture.atlasPage;
             return last;
         }
     }
-    batches_.push_back({texture, uint32_t(vertices_.size()), 0, clipped, clip});
+    batches_.push_back({texture.texture, texture.atlasPage, uint32_t(vertices_.size()), 0, clipped, clip});
     return batches_.back();
 }
 

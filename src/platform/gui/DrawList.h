@@ -1,6 +1,7 @@
-// One frame of 2D geometry: triangles in screen pixels (origin top left) grouped into batches
-// that share a texture and a clip rectangle. Solid-colour triangles join any batch, so a panel
-// between two labels does not cost a draw call. Storage is kept from frame to frame.
+// One frame of 2D geometry: triangles in screen pixels (origin top left) grouped into batches.
+// A batch samples at most one RGBA texture and one glyph atlas page (two texture units) under
+// one clip rectangle, so text does not break a run of pictures from one texture, and
+// solid-colour triangles join any batch. Storage is kept from frame to frame.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -37,7 +38,8 @@ struct DrawVertex {
 };
 
 struct DrawBatch {
-    DrawTexture texture;
+    const Texture2D* texture = nullptr;  // unit 0, for DrawMode::Texture vertices
+    int glyphPage = -1;                  // unit 1, for DrawMode::Glyph vertices
     uint32_t firstVertex = 0;
     uint32_t vertexCount = 0;
     bool clipped = false;

@@ -25,13 +25,13 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in uint aMode;
 uniform vec2 uScreen;
-uniform vec2 uUvScale;
+uniform vec2 uGlyphScale;  // glyph coordinates are texels of the page's current size
 out vec2 vUv;
 out vec4 vColor;
 flat out uint vMode;
 void main() {
     gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
-    vUv = aUv * uUvScale;
+    vUv = aMode == 1u ? aUv * uGlyphScale : aUv;
     vColor = aColor;
     vMode = aMode;
 }
@@ -39,13 +39,14 @@ void main() {
 
 const char* const kFragment = R"(#version 330 core
 uniform sampler2D uTexture;
+uniform sampler2D uGlyphs;
 in vec2 vUv;
 in vec4 vColor;
 flat in uint vMode;
 out vec4 fragColor;
 void main() {
     if (vMode == 2u) fragColor = vColor;
-    else if (vMode == 1u) fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+    else if (vMode == 1u) fragColor = vec4(vColor.rgb, vColor.a * texture(uGlyphs, vUv).r);
     else fragColor = texture(uTexture, vUv) * vColor;
 }
 )";
@@ -57,7 +58,7 @@ struct GlGuiRenderer::State {
     bool failed = false;  // the program did not build on this context
     std::unique_ptr<GlProgram> program;
     std::unique_ptr<GlResources> textures;  // shares the renderer's uploads: same generation
-    GLint screen = -1, uvScale = -1;
+    GLint screen = -1, glyphScale = -1;
     GLuint vertexArray = 0, vertexBuffer = 0;
     size_t bufferBytes = 0;
     std::vector<AtlasTexture> atlasPages;
@@ -84,9 +85,10 @@ bool GlGuiRenderer::Prepare(State& s, uint32_t generation) {
     }
     s.textures = std::make_unique<GlResources>(generation);
     s.screen = s.program->Uniform("uScreen");
-    s.uvScale = s.program->Uniform("uUvScale");
+    s.glyphScale = s.program->Uniform("uGlyphScale");
     glUseProgram(s.program->id());
     glUniform1i(s.program->Uniform("uTexture"), 0);
+    glUniform1i(s.program->Uniform("uGlyphs"), 1);
     glUseProgram(0);
     glGenVertexArrays(1, &s.vertexArray);
     glGenBuffers(1, &s.vertexBuffer);
@@ -155,16 +157,16 @@ void GlGuiRenderer::Submit(State& s, const DrawBatch& batch, const GlyphAtlas* a
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
-    float uScale = 1, vScale = 1;
-    if (batch.texture.texture) {
-        s.textures->BindTexture(*batch.texture.texture);
-    } else if (batch.texture.atlasPage >= 0 && atlas && size_t(batch.texture.atlasPage) < s.atlasPages.size()) {
-        const AtlasTexture& page = s.atlasPages[size_t(batch.texture.atlasPage)];
-        glBindTexture(GL_TEXTURE_2D, page.id);
-        uScale = 1.0f / float(page.width);  // glyph coordinates are texels of the page's current size
-        vScale = 1.0f / float(page.height);
+    if (batch.texture) {
+        glActiveTexture(GL_TEXTURE0);
+        s.textures->BindTexture(*batch.texture);
     }
-    glUniform2f(s.uvScale, uScale, vScale);
+    if (batch.glyphPage >= 0 && atlas && size_t(batch.glyphPage) < s.atlasPages.size()) {
+        const AtlasTexture& page = s.atlasPages[size_t(batch.glyphPage)];
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, page.id);
+        glUniform2f(s.glyphScale, 1.0f / float(page.width), 1.0f / float(page.height));
+    }
     glDrawArrays(GL_TRIANGLES, GLint(batch.firstVertex), GLsizei(batch.vertexCount));
 }
 
@@ -185,7 +187,6 @@ bool GlGuiRenderer::Draw(const DrawList& list, GlyphAtlas* atlas, int screenWidt
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glUseProgram(s.program->id());
     glUniform2f(s.screen, float(screenWidth), float(screenHeight));
-    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(s.vertexArray);
     for (const DrawBatch& batch : list.batches()) {
         Submit(s, batch, atlas, screenHeight);
@@ -194,6 +195,7 @@ bool GlGuiRenderer::Draw(const DrawList& list, GlyphAtlas* atlas, int screenWidt
     stats.vertices = int(list.vertices().size());
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);  // the renderer binds its textures on unit 0
     glBindVertexArray(0);
     glUseProgram(0);
     return true;

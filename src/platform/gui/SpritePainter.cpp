@@ -7,6 +7,7 @@
 
 #include "platform/gui/PixelPainter.h"
 #include "platform/gui/Shapes.h"
+#include "platform/gui/SpriteAtlas.h"
 #include "platform/gui/SpriteCache.h"
 
 namespace engine {
@@ -92,9 +93,7 @@ void PaintIcon(PixelPainter& p, IconShape shape, Color c) {
 
 std::shared_ptr<Sprite> SpritePainter::White() {
     return SpriteCache::Get("white", [] {
-        auto texture = std::make_shared<Texture2D>(4, 4, Color::white());
-        texture->wrapMode = TextureWrapMode::Clamp;
-        return Sprite::Create(texture);
+        return SpriteAtlas::Add(std::make_shared<Texture2D>(4, 4, Color::white()), {});
     });
 }
 
@@ -106,7 +105,7 @@ std::shared_ptr<Sprite> SpritePainter::RoundedPanel(Color fill, int radius, Colo
         PixelPainter p(2 * edge + 4, 2 * edge + 4);
         PaintPanel(p, radius, border, borderWidth, [fill](float, float) { return fill; });
         const float e = float(edge);
-        return Sprite::Create(p.Finish(), SpriteBorder{e, e, e, e});
+        return SpriteAtlas::Add(p.Finish(), SpriteBorder{e, e, e, e});
     });
 }
 
@@ -119,7 +118,7 @@ std::shared_ptr<Sprite> SpritePainter::GradientPanel(Color top, Color bottom, in
         const float h = float(kGradientHeight);
         PaintPanel(p, radius, border, borderWidth, [=](float, float y) { return Color::Lerp(top, bottom, y / h); });
         const float e = float(edge);
-        return Sprite::Create(p.Finish(), SpriteBorder{e, 0, e, 0});
+        return SpriteAtlas::Add(p.Finish(), SpriteBorder{e, 0, e, 0});
     });
 }
 
@@ -129,7 +128,7 @@ std::shared_ptr<Sprite> SpritePainter::Circle(Color fill, int diameter) {
         PixelPainter p(diameter, diameter);
         const float r = float(diameter) / 2;
         p.FillSolid([r](float x, float y) { return Shapes::InCircle(x, y, {r, r}, r); }, fill);
-        return Sprite::Create(p.Finish());
+        return SpriteAtlas::Add(p.Finish(), {});
     });
 }
 
@@ -140,7 +139,7 @@ std::shared_ptr<Sprite> SpritePainter::Ring(Color colour, int diameter, int thic
         const float r = float(diameter) / 2, inner = std::max(0.0f, r - float(thickness));
         p.FillSolid([=](float x, float y) { return Shapes::InCircle(x, y, {r, r}, r) && !Shapes::InCircle(x, y, {r, r}, inner); },
                     colour);
-        return Sprite::Create(p.Finish());
+        return SpriteAtlas::Add(p.Finish(), {});
     });
 }
 
@@ -149,7 +148,7 @@ std::shared_ptr<Sprite> SpritePainter::Icon(IconShape shape, Color colour, int s
     return SpriteCache::Get(Key("icon", {int(shape), size}, {colour}), [=] {
         PixelPainter p(size, size);
         PaintIcon(p, shape, colour);
-        return Sprite::Create(p.Finish());
+        return SpriteAtlas::Add(p.Finish(), {});
     });
 }
 

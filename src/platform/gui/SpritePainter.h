@@ -1,6 +1,7 @@
 // The 2D layer's generated art: rounded and gradient panels (nine-sliced, so one small texture
-// serves every size), circles, rings and simple icons. Each distinct request is painted once
-// and shared for the rest of the run.
+// serves every size), circles, rings and simple icons. Each distinct request is painted once,
+// into the shared sprite atlas, and shared for the rest of the run: draw these sprites through
+// their texture rectangle (images, GUI::DrawSprite), not as whole textures.
 #pragma once
 #include <cstdint>
 #include <memory>

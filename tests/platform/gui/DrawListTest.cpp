@@ -18,15 +18,36 @@ TEST(DrawListTest, SolidShapesJoinTheirNeighboursBatchAndTexturesOrClipsStartNew
     list.AddRect(Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), Color::white(), &b);
     list.PopClip();
     ASSERT_EQ(list.batches().size(), 3u);
-    EXPECT_EQ(list.batches()[0].texture.texture, &a);
+    EXPECT_EQ(list.batches()[0].texture, &a);
     EXPECT_EQ(list.batches()[0].vertexCount, 18u);
-    EXPECT_EQ(list.batches()[1].texture.texture, &b);
+    EXPECT_EQ(list.batches()[1].texture, &b);
     EXPECT_FALSE(list.batches()[1].clipped);
     EXPECT_TRUE(list.batches()[2].clipped);
     EXPECT_EQ(list.batches()[2].clip, Rect(0, 0, 5, 5));
     // The solid rectangle keeps drawing as a plain colour inside the textured batch.
     EXPECT_EQ(list.vertices()[12].mode, uint8_t(DrawMode::Solid));
     EXPECT_EQ(list.vertices()[6].mode, uint8_t(DrawMode::Texture));
+}
+
+TEST(DrawListTest, TextJoinsARunOfPicturesFromOneTextureUntilAnotherPageIsNeeded) {
+    Texture2D sprites(8, 8);
+    DrawList list;
+    const auto glyph = [](uint16_t page) {
+        GlyphQuad q;
+        q.x1 = q.y1 = 4;
+        q.page = page;
+        return std::vector<GlyphQuad>{q};
+    };
+    list.AddRect(Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), Color::white(), &sprites);
+    list.AddGlyphs(glyph(0), Color::white());
+    list.AddRect(Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), Color::white(), &sprites);
+    list.AddGlyphs(glyph(1), Color::white());
+    ASSERT_EQ(list.batches().size(), 2u);
+    EXPECT_EQ(list.batches()[0].texture, &sprites);
+    EXPECT_EQ(list.batches()[0].glyphPage, 0);
+    EXPECT_EQ(list.batches()[0].vertexCount, 18u);
+    EXPECT_EQ(list.batches()[1].glyphPage, 1);
+    EXPECT_EQ(list.vertices()[6].mode, uint8_t(DrawMode::Glyph));
 }
 
 TEST(DrawListTest, TheRectanglesTopShowsTheTopOfTheTextureRegion) {

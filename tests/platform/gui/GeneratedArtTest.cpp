@@ -16,6 +16,11 @@ namespace {
 
 const Color Red = Color::red(), White = Color::white(), Blue = Color::blue();
 
+// A texel of the sprite's own rectangle (from its bottom left), wherever it sits in its texture.
+Color Texel(const Sprite& sprite, int x, int y) {
+    return sprite.texture()->GetPixel(int(sprite.rect().x) + x, int(sprite.rect().y) + y);
+}
+
 TEST(GeneratedArtTest, BadgePatternsPlaceTheirColours) {
     const std::array<Color, 3> colours{Red, White, Blue};
     struct Case {
@@ -55,17 +60,21 @@ TEST(GeneratedArtTest, PaintedBadgesAreCachedAndShapedByKind) {
 
 TEST(GeneratedArtTest, PanelsAreClearInTheCornersSolidInTheMiddleAndSliceAtTheirRadius) {
     const auto panel = SpritePainter::RoundedPanel(Color(0.1f, 0.2f, 0.3f, 0.8f), 12);
-    const Texture2D& t = *panel->texture();
-    EXPECT_EQ(t.GetPixel(0, 0).a, 0);
-    EXPECT_NEAR(t.GetPixel(t.width() / 2, t.height() / 2).a, 0.8f, 0.01f);
-    EXPECT_NEAR(t.GetPixel(t.width() / 2, t.height() / 2).b, 0.3f, 0.01f);
+    const int w = int(panel->rect().width), h = int(panel->rect().height);
+    EXPECT_EQ(Texel(*panel, 0, 0).a, 0);
+    EXPECT_NEAR(Texel(*panel, w / 2, h / 2).a, 0.8f, 0.01f);
+    EXPECT_NEAR(Texel(*panel, w / 2, h / 2).b, 0.3f, 0.01f);
     EXPECT_EQ(panel->border().left, 13);
-    EXPECT_EQ(t.wrapMode, TextureWrapMode::Clamp) << "no bleeding across the edges";
+    EXPECT_EQ(panel->texture()->wrapMode, TextureWrapMode::Clamp);
 
     const auto gradient = SpritePainter::GradientPanel(White, Color::black(), 8);
     EXPECT_EQ(gradient->border().top, 0) << "a gradient panel slices only across";
-    EXPECT_GT(gradient->texture()->GetPixel(10, gradient->texture()->height() - 3).r, 0.8f) << "top row light";
-    EXPECT_LT(gradient->texture()->GetPixel(10, 2).r, 0.2f) << "bottom row dark";
+    EXPECT_GT(Texel(*gradient, 10, int(gradient->rect().height) - 3).r, 0.8f) << "top row light";
+    EXPECT_LT(Texel(*gradient, 10, 2).r, 0.2f) << "bottom row dark";
+    EXPECT_EQ(gradient->texture(), panel->texture()) << "the interface's chrome shares one atlas page";
+    // The margin around each sprite repeats its edge, so filtering never reaches a neighbour.
+    const Rect r = gradient->rect();
+    EXPECT_EQ(gradient->texture()->GetPixel(int(r.x) + 10, int(r.y) - 1), Texel(*gradient, 10, 0));
 }
 
 TEST(GeneratedArtTest, PortraitsWithABackdropAreRound) {

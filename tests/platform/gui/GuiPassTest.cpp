@@ -37,9 +37,9 @@ TEST_F(GuiPassTest, LowerDepthDrawsOnTopAndEqualDepthsKeepCallOrder) {
     DrawList list;
     GuiLayer::BuildDrawList(list);
     ASSERT_EQ(list.batches().size(), 3u);
-    EXPECT_EQ(list.batches()[0].texture.texture, &a);
-    EXPECT_EQ(list.batches()[1].texture.texture, &c);
-    EXPECT_EQ(list.batches()[2].texture.texture, &b) << "depth 1 is drawn last, over depth 5";
+    EXPECT_EQ(list.batches()[0].texture, &a);
+    EXPECT_EQ(list.batches()[1].texture, &c);
+    EXPECT_EQ(list.batches()[2].texture, &b) << "depth 1 is drawn last, over depth 5";
 }
 
 TEST_F(GuiPassTest, EachPassStartsWhiteAtDepthZeroWithTheDefaultSkin) {

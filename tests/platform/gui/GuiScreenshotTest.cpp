@@ -105,13 +105,13 @@ TEST_F(GuiScreenshotTest, CanvasPanelsAndImmediateModeTexturesLandWhereTheLayout
         std::shared_ptr<Sprite> white = SpritePainter::White();
         void OnGUI() override {
             GUI::color = Color(1, 1, 0, 1);
-            GUI::DrawTexture(Rect(300, 170, 20, 10), white->texture());  // bottom right corner, yellow
+            GUI::DrawSprite(Rect(300, 170, 20, 10), white.get());  // bottom right corner, yellow
         }
     };
     GameObject::Create("Overlay")->AddComponent<Overlay>();
     FrameLoop::RunFrame(1.0f / 60);
     FrameLoop::RunFrame(1.0f / 60);
-    EXPECT_EQ(GuiLayer::Stats().drawCalls, 3) << "the two solid panels in one draw, the masked part and the overlay";
+    EXPECT_EQ(GuiLayer::Stats().drawCalls, 3) << "the panels in one draw, the masked part, then the overlay";
 
     const Picture shot = Shot();
     ASSERT_EQ(shot.width, 320);
