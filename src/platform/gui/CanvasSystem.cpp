@@ -64,7 +64,9 @@ void CanvasSystem::SortedCanvases(std::vector<Canvas*>& out) {
     out.clear();
     for (Canvas* canvas : Canvas::All())
         if (Showing(canvas)) out.push_back(canvas);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Insertion sort: stable, and unlike std::stable_sort it needs no scratch buffer each frame.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j - 1]->sortingOrder > out[j]->sortingOrder; --j) std::swap(out[j - 1], out[j]);
 }
 
 void CanvasSystem::Populate(DrawList& list) {
