@@ -60,17 +60,21 @@ DrawBatch& DrawList::BatchFor(DrawTexture texture) {
     return batches_.back();
 }
 
-void DrawList::Push(Vector2 p, Vector2 uv, const uint8_t (&rgba)[4], DrawMode mode) {
-    vertices_.push_back({p.x, p.y, uv.x, uv.y, rgba[0], rgba[1], rgba[2], rgba[3], uint8_t(mode), {0, 0, 0}});
-}
-
-void DrawList::AddQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color, DrawTexture texture) {
+void DrawList::AddTriangles(const Vector2* points, const Vector2* uvs, std::initializer_list<int> order, Color color,
+                            DrawTexture texture) {
     if (color.a <= 0) return;
     uint8_t rgba[4];
     Bytes(color, rgba);
-    const DrawMode mode = ModeOf(texture);
-    BatchFor(texture).vertexCount += 6;
-    for (int i : {0, 1, 2, 0, 2, 3}) Push(corners[i], uvs[i], rgba, mode);
+    const auto mode = uint8_t(ModeOf(texture));
+    BatchFor(texture).vertexCount += uint32_t(order.size());
+    for (int i : order) {
+        const Vector2 p = points[i], uv = uvs[i];
+        vertices_.push_back({p.x, p.y, uv.x, uv.y, rgba[0], rgba[1], rgba[2], rgba[3], mode, {0, 0, 0}});
+    }
+}
+
+void DrawList::AddQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color, DrawTexture texture) {
+    AddTriangles(corners, uvs, {0, 1, 2, 0, 2, 3}, color, texture);
 }
 
 void DrawList::AddRect(const Rect& r, const Rect& uv, Color color, const Texture2D* texture) {
@@ -80,12 +84,7 @@ void DrawList::AddRect(const Rect& r, const Rect& uv, Color color, const Texture
 }
 
 void DrawList::AddTriangle(const Vector2 (&points)[3], const Vector2 (&uvs)[3], Color color, DrawTexture texture) {
-    if (color.a <= 0) return;
-    uint8_t rgba[4];
-    Bytes(color, rgba);
-    const DrawMode mode = ModeOf(texture);
-    BatchFor(texture).vertexCount += 3;
-    for (int i = 0; i < 3; ++i) Push(points[i], uvs[i], rgba, mode);
+    AddTriangles(points, uvs, {0, 1, 2}, color, texture);
 }
 
 void DrawList::AddGlyphs(const std::vector<GlyphQuad>& quads, Color color, const Affine2D* map) {

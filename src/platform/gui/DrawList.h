@@ -4,6 +4,7 @@
 // solid-colour triangles join any batch. Storage is kept from frame to frame.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/gui/Affine2D.h"
@@ -69,7 +70,9 @@ public:
 
 private:
     DrawBatch& BatchFor(DrawTexture texture);
-    void Push(Vector2 p, Vector2 uv, const uint8_t (&rgba)[4], DrawMode mode);
+    // Appends the points picked by `order` (triangle list) in one colour and texture.
+    void AddTriangles(const Vector2* points, const Vector2* uvs, std::initializer_list<int> order, Color color,
+                      DrawTexture texture);
 
     std::vector<DrawVertex> vertices_;
     std::vector<DrawBatch> batches_;

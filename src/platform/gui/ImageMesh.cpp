@@ -73,23 +73,19 @@ void ImageMesh::Sliced(DrawList& list, const Affine2D& m, const Rect& r, const S
 
 void ImageMesh::CropLinear(const FillSettings& fill, Rect& local, Rect& uv) {
     const float t = std::clamp(fill.amount, 0.0f, 1.0f);
-    if (fill.method == FillMethod::Horizontal) {
-        const float keep = local.width * t, keepUv = uv.width * t;
+    // One axis of the rectangle and of the texture region; origin 1 keeps the far end.
+    const auto crop = [&](float& start, float& size, float& uvStart, float& uvSize) {
         if (fill.origin == 1) {
-            local.x = local.xMax() - keep;
-            uv.x = uv.xMax() - keepUv;
+            start += size * (1 - t);
+            uvStart += uvSize * (1 - t);
         }
-        local.width = keep;
-        uv.width = keepUv;
-    } else {
-        const float keep = local.height * t, keepUv = uv.height * t;
-        if (fill.origin == 1) {
-            local.y = local.yMax() - keep;
-            uv.y = uv.yMax() - keepUv;
-        }
-        local.height = keep;
-        uv.height = keepUv;
-    }
+        size *= t;
+        uvSize *= t;
+    };
+    if (fill.method == FillMethod::Horizontal)
+        crop(local.x, local.width, uv.x, uv.width);
+    else
+        crop(local.y, local.height, uv.y, uv.height);
 }
 
 int ImageMesh::RadialOutline(const Rect& r, const FillSettings& fill, Vector2 (&out)[10]) {

@@ -37,6 +37,16 @@ void PaintPanel(PixelPainter& p, int radius, Color border, int borderWidth, Pain
     p.Fill([&](float x, float y) { return Shapes::InRoundedRect(x, y, inner, fillRadius); }, paint);
 }
 
+struct Stroke {
+    Vector2 from, to;
+};
+
+void TwoStrokes(PixelPainter& p, Stroke a, Stroke b, float halfWidth, Color c) {
+    p.FillSolid([&](float x, float y) {
+        return Shapes::InSegment(x, y, a.from, a.to, halfWidth) || Shapes::InSegment(x, y, b.from, b.to, halfWidth);
+    }, c);
+}
+
 void PaintIcon(PixelPainter& p, IconShape shape, Color c) {
     const float s = float(p.width());
     const auto at = [s](float fx, float fy) { return Vector2(fx * s, fy * s); };
@@ -52,23 +62,14 @@ void PaintIcon(PixelPainter& p, IconShape shape, Color c) {
         case IconShape::ArrowLeft:
         case IconShape::ArrowRight: {
             const float tip = shape == IconShape::ArrowLeft ? 0.34f : 0.66f, tail = 1 - tip;
-            p.FillSolid([&](float x, float y) {
-                return Shapes::InSegment(x, y, at(tail, 0.2f), at(tip, 0.5f), stroke) ||
-                       Shapes::InSegment(x, y, at(tip, 0.5f), at(tail, 0.8f), stroke);
-            }, c);
+            TwoStrokes(p, {at(tail, 0.2f), at(tip, 0.5f)}, {at(tip, 0.5f), at(tail, 0.8f)}, stroke, c);
             break;
         }
         case IconShape::Close:
-            p.FillSolid([&](float x, float y) {
-                return Shapes::InSegment(x, y, at(0.25f, 0.25f), at(0.75f, 0.75f), stroke) ||
-                       Shapes::InSegment(x, y, at(0.75f, 0.25f), at(0.25f, 0.75f), stroke);
-            }, c);
+            TwoStrokes(p, {at(0.25f, 0.25f), at(0.75f, 0.75f)}, {at(0.75f, 0.25f), at(0.25f, 0.75f)}, stroke, c);
             break;
         case IconShape::Check:
-            p.FillSolid([&](float x, float y) {
-                return Shapes::InSegment(x, y, at(0.2f, 0.52f), at(0.42f, 0.74f), stroke) ||
-                       Shapes::InSegment(x, y, at(0.42f, 0.74f), at(0.8f, 0.28f), stroke);
-            }, c);
+            TwoStrokes(p, {at(0.2f, 0.52f), at(0.42f, 0.74f)}, {at(0.42f, 0.74f), at(0.8f, 0.28f)}, stroke, c);
             break;
         case IconShape::Star: {
             Vector2 points[10];
@@ -81,10 +82,7 @@ void PaintIcon(PixelPainter& p, IconShape shape, Color c) {
             break;
         }
         case IconShape::Plus:
-            p.FillSolid([&](float x, float y) {
-                return Shapes::InSegment(x, y, at(0.5f, 0.22f), at(0.5f, 0.78f), stroke) ||
-                       Shapes::InSegment(x, y, at(0.22f, 0.5f), at(0.78f, 0.5f), stroke);
-            }, c);
+            TwoStrokes(p, {at(0.5f, 0.22f), at(0.5f, 0.78f)}, {at(0.22f, 0.5f), at(0.78f, 0.5f)}, stroke, c);
             break;
     }
 }
