@@ -28,6 +28,7 @@
 #include "presentation/SoundGallery.h"
 #include "scenes/MatchHudBuilder.h"
 #include "scenes/MatchTemplates.h"
+#include "scenes/StadiumDressing.h"
 
 namespace Varnel::Dorvalo {
 namespace {
@@ -113,6 +114,7 @@ void StadiumScene::Build(const StadiumInfo& info) {
     BuildCameras(info);
     BuildWeather(info);
     // Visual dressing call point: the renderer's DressStadium(info) is called here, last.
+    StadiumDressing::Dress(info);
 }
 
 Gameplay::Court* StadiumScene::BuildPitch(const StadiumInfo& info) {
@@ -201,7 +203,7 @@ void StadiumScene::BuildMatchControl(const StadiumInfo& info) {
 void StadiumScene::BuildScreens(GameControl& match) {
     match.m_MatchStartMenuUI = Screen("MatchStartMenuUI", true);  // the line-up card of the intro
     match.m_MatchUI = Screen("MatchUI", false);
-    match.m_MatchUI->AddComponent<UI::MatchUI>();
+    match.m_MatchUI->AddComponent<UI::MatchUI>()->m_DataStorage = &ScriptableObjects::DataStorage::Main();
     match.m_PauseMenuUI = Screen("PauseMenuUI", false);
     match.m_MatchEndMenuUI = Screen("MatchEndMenuUI", false);
     match.m_ExteraTimeMenuUI = Screen("ExteraTimeMenuUI", false);

@@ -1,0 +1,141 @@
+// A whole stadium in play on a real context at 1280x720 with 4x MSAA: both teams, the referee,
+// the crowd and the effects, driven by the real scene builder and the match's own AI. Reports
+// frames per second, the game's and the renderer's CPU time per frame and the draw calls.
+// Run it as the game would on a small machine: LP_NUM_THREADS=2 taskset -c 0,1.
+// With DORVALO_BENCH_SHOTS=DIR it also writes one screenshot per stadium into DIR.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "data/Content.h"
+#include "data/ContentLoader.h"
+#include "data/DataStorage.h"
+#include "gameplay/GameControl.h"
+#include "gameplay/Player.h"
+#include "gameplay/TeamControl.h"
+#include "platform/core/ContentDirectory.h"
+#include "platform/core/Debug.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/math/Random.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/window/Window.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+using namespace engine;
+namespace SO = Varnel::Dorvalo::ScriptableObjects;
+using Clock = std::chrono::steady_clock;
+
+constexpr float Frame = 1.0f / 60.0f;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+bool LoadGame() {
+    static bool loaded = false;
+    if (loaded) return true;
+    const std::string dir = ContentDirectory::Find();
+    Varnel::Dorvalo::ContentLoader::Result content = Varnel::Dorvalo::ContentLoader::Load(dir);
+    if (!content.Ok()) return false;
+    SO::Content::SetMain(std::move(content.content));
+    Varnel::Dorvalo::RegisterGameScenes(dir);
+    loaded = true;
+    return true;
+}
+
+// Both sides in the computer's hands, so the match plays itself.
+void HandBothTeamsToAI() {
+    using namespace Varnel::Dorvalo::Gameplay;
+    GameControl* match = GameControl::GeneralGameControl;
+    if (!match || !match->Team1) return;
+    TeamControl& team = *match->Team1;
+    team.ControlType = ControlTypes::AI;
+    if (Player* current = team.Players[size_t(team.InControlPlayer)]) team.SetControlForPlayer(current);
+}
+
+// Args: stadium number 1..7, MSAA samples.
+void BM_StadiumMatchFrame(benchmark::State& state) {
+    const int stadium = int(state.range(0));
+    GraphicsOptions graphics;
+    graphics.msaaSamples = int(state.range(1));
+    Window window;
+    WindowOptions options;
+    options.title = "stadium bench";
+    options.vsync = false;
+    Debug::SetQuiet(true);
+    const bool opened = window.Open(options) && Graphics::InitializeOpenGL(graphics);
+    Debug::SetQuiet(false);
+    if (!opened || !LoadGame()) {
+        state.SkipWithError("no OpenGL 3.3 context or no content (run under xvfb-run -a)");
+        return;
+    }
+    World::Reset();
+    Input::Reset();
+    Random::InitState(5);
+    SO::DataStorage& store = SO::DataStorage::Main();
+    store = SO::DataStorage{};
+    store.Team1ID = 3;
+    store.Team2ID = 20;
+    store.MatchMaxTime = 3;
+    store.PlayerTeamPositions = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    Clock::duration renderTime{};
+    FrameLoop::hooks().inputSnapshot = [] { Input::Snapshot(); };
+    FrameLoop::hooks().render = [&renderTime] {
+        const Clock::time_point start = Clock::now();
+        Graphics::RenderFrame();
+        renderTime += Clock::now() - start;
+    };
+    SceneManager::LoadSceneNow("Stadium_" + std::to_string(stadium));
+    for (int i = 0; i < 60; ++i) FrameLoop::RunFrame(Frame);
+    Input::TapKey(KeyCode::Return);  // ends the intro: kick-off
+    FrameLoop::RunFrame(Frame);
+    HandBothTeamsToAI();
+    for (int i = 0; i < 600; ++i) FrameLoop::RunFrame(Frame);
+    Graphics::WaitForGpu();
+
+    double gameMs = 0, renderMs = 0, gpuWaitMs = 0;
+    int drawCalls = 0, triangles = 0;
+    for (auto _ : state) {
+        renderTime = {};
+        const Clock::time_point start = Clock::now();
+        FrameLoop::RunFrame(Frame);
+        const Clock::time_point ran = Clock::now();
+        Graphics::WaitForGpu();
+        window.Swap();
+        gpuWaitMs += Ms(Clock::now() - ran);
+        renderMs += Ms(renderTime);
+        gameMs += Ms(ran - start) - Ms(renderTime);
+        drawCalls = std::max(drawCalls, Graphics::stats().drawCalls);
+        triangles = std::max(triangles, Graphics::stats().triangles);
+    }
+    const double n = double(std::max<int64_t>(state.iterations(), 1));
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["gameMs"] = gameMs / n;
+    state.counters["renderCpuMs"] = renderMs / n;
+    state.counters["gpuWaitMs"] = gpuWaitMs / n;
+    state.counters["maxDrawCalls"] = drawCalls;
+    state.counters["maxTriangles"] = triangles;
+    state.SetLabel(Graphics::Describe());
+    if (const char* shots = std::getenv("DORVALO_BENCH_SHOTS"))
+        Graphics::WriteScreenshot(std::string(shots) + "/stadium-" + std::to_string(stadium) + ".png");
+    FrameLoop::hooks() = FrameLoop::Hooks{};
+    World::Reset();
+    window.Close();
+    Screen::Reset();
+}
+BENCHMARK(BM_StadiumMatchFrame)
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6, 7}, {4}})
+    ->Args({1, 0})
+    ->ArgNames({"stadium", "msaa"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+
+}  // namespace

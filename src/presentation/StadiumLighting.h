@@ -1,0 +1,24 @@
+// Sky, sun, ambient light and fog of a stadium by its time of day: a high warm sun by day, a
+// low orange one at dusk, and at night the floodlights' white light from high above (or a dim
+// moon where there are none).
+#pragma once
+#include <string>
+
+#include "platform/render/Color.h"
+
+namespace Varnel::Dorvalo {
+
+struct SkyLook {
+    std::string time = "day";  // "day", "dusk" or "night"
+    engine::Color top, horizon, fog;
+    float fogDensity = 0.002f;
+    bool floodlights = false;
+    bool overcast = false;  // rain or snow: a flatter, greyer light
+};
+
+class StadiumLighting {
+public:
+    static void Apply(const SkyLook& look);
+};
+
+}  // namespace Varnel::Dorvalo
