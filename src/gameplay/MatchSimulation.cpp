@@ -6,7 +6,6 @@
 #include <string>
 
 #include "data/Content.h"
-#include "data/DataStorage.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Court.h"
 #include "gameplay/GameControl.h"
@@ -29,42 +28,13 @@ using engine::Time;
 using engine::Vector3;
 using nlohmann::json;
 
-constexpr int FormationSlots = 11;
 constexpr float IntroSkipTime = 1.0f;  // seconds of intro watched before Return
 // Room for restarts, goals and half-time on top of the playing time, before giving up.
 constexpr float FrameClockAllowancePerMinute = 600.0f;
 
-std::string StadiumScene(int stadium) { return "Stadium_" + std::to_string(stadium); }
-
 std::string Validate(const SimulationOptions& o) {
-    const int teams = int(ScriptableObjects::Content::Main().m_Teams.size());
-    if (teams == 0) return "no team catalogue is loaded";
-    const std::string teamRange = "0 to " + std::to_string(teams - 1);
-    if (o.Team1 < 0 || o.Team1 >= teams) return "team 1 must be " + teamRange + ", got " + std::to_string(o.Team1);
-    if (o.Team2 < 0 || o.Team2 >= teams) return "team 2 must be " + teamRange + ", got " + std::to_string(o.Team2);
-    if (o.Stadium < SimulationOptions::MinStadium || o.Stadium > SimulationOptions::MaxStadium)
-        return "stadium must be " + std::to_string(SimulationOptions::MinStadium) + " to " +
-               std::to_string(SimulationOptions::MaxStadium) + ", got " + std::to_string(o.Stadium);
-    if (o.Minutes < SimulationOptions::MinMinutes || o.Minutes > SimulationOptions::MaxMinutes)
-        return "minutes must be " + std::to_string(SimulationOptions::MinMinutes) + " to " +
-               std::to_string(SimulationOptions::MaxMinutes) + ", got " + std::to_string(o.Minutes);
     if (!(o.FixedDt > 0 && o.FixedDt <= Time::maximumDeltaTime)) return "the frame time must be above 0 and at most 1/3 s";
-    if (!engine::SceneManager::Exists(StadiumScene(o.Stadium)))
-        return "no scene named \"" + StadiumScene(o.Stadium) + "\" is registered";
-    return "";
-}
-
-void WriteMatchChoices(const SimulationOptions& o) {
-    ScriptableObjects::DataStorage& store = ScriptableObjects::DataStorage::Main();
-    store.Team1ID = o.Team1;
-    store.Team2ID = o.Team2;
-    store.Field = o.Stadium - 1;
-    store.MatchMaxTime = o.Minutes;
-    store.MatchType = 0;  // friendly
-    store.TutModeEnabled = false;
-    // The squad order the squad screen would have chosen: the catalogue's.
-    store.PlayerTeamPositions.clear();
-    for (int i = 0; i < FormationSlots; ++i) store.PlayerTeamPositions.push_back(i);
+    return MatchSetup::Validate(o);
 }
 
 // Autoplay: team 1 and each of its footballers are handed to the AI.
@@ -153,10 +123,10 @@ public:
         engine::Input::Reset();
         engine::Random::InitState(options_.Seed);
         MatchStats::Reset();
-        WriteMatchChoices(options_);
+        MatchSetup::Write(options_);
         if (!engine::FrameLoop::hooks().inputSnapshot)
             engine::FrameLoop::hooks().inputSnapshot = [] { engine::Input::Snapshot(); };
-        engine::SceneManager::LoadSceneNow(StadiumScene(options_.Stadium));
+        engine::SceneManager::LoadSceneNow(MatchSetup::SceneName(options_.Stadium));
         Frame();  // creation of ball, teams and referee
         match_ = GameControl::GeneralGameControl;
         if (!match_) return false;
@@ -234,7 +204,7 @@ SimulationResult MatchSimulation::RunSimulatedMatch(const SimulationOptions& opt
     const auto wallStart = std::chrono::steady_clock::now();
     SimulatedRun run(options);
     if (!run.Start()) {
-        result.Error = "the scene \"" + StadiumScene(options.Stadium) + "\" holds no match controller";
+        result.Error = "the scene \"" + MatchSetup::SceneName(options.Stadium) + "\" holds no match controller";
         return result;
     }
     run.PlayToTheWhistle();
