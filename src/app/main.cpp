@@ -18,6 +18,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/gui/GuiLayer.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/math/Random.h"
@@ -76,6 +77,7 @@ bool StartScene(const App::Options& o) {
 }
 
 int RunHeadless(Run& run) {
+    GuiLayer::Install();  // layout and hit testing run headless too
     if (!StartScene(run.options)) return 2;
     if (!run.options.frames && run.script.steps().empty())
         Debug::Log("Headless run without --frames or --script: runs until the game quits");
@@ -111,6 +113,7 @@ int RunWindowed(Run& run) {
     if (!Graphics::InitializeOpenGL()) return 1;
     AudioEngine::Open();  // without a device the game runs silent
     FrameLoop::hooks().render = [] { Graphics::RenderFrame(); };
+    GuiLayer::Install();
     if (!StartScene(o)) return 2;
     // A screenshot run steps a fixed clock so the picture is the same every time.
     const bool fixedClock = !o.screenshot.empty();
