@@ -90,9 +90,9 @@ bool Animator::Holds(const AnimatorController::Transition& transition) const {
     return triggered || transition.to != state_;
 }
 
-bool Animator::TryTransitions(int from) {
+bool Animator::TryTransitions(int from, bool triggered) {
     for (const AnimatorController::Transition& t : controller_->transitions()) {
-        if (t.from != from || !Holds(t)) continue;
+        if (t.from != from || t.HasTrigger() != triggered || !Holds(t)) continue;
         Take(t);
         return true;
     }
@@ -111,7 +111,10 @@ void Animator::Take(const AnimatorController::Transition& transition) {
 void Animator::Step(float seconds) {
     if (!controller_ || state_ < 0) return;
     player_.Advance(seconds * speed);
-    if (!TryTransitions(state_)) TryTransitions(AnimatorController::AnyState);
+    // Triggers are events and go before the standing conditions of bools and ints.
+    const int any = AnimatorController::AnyState;
+    if (!TryTransitions(state_, true) && !TryTransitions(any, true) && !TryTransitions(state_, false))
+        TryTransitions(any, false);
     if (applyPose) ApplyPose();
 }
 

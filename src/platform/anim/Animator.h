@@ -61,7 +61,7 @@ private:
     Parameter& Slot(std::string_view name);
     const Parameter* Find(std::string_view name) const;
     bool Holds(const AnimatorController::Transition& transition) const;
-    bool TryTransitions(int from);
+    bool TryTransitions(int from, bool triggered);
     void Take(const AnimatorController::Transition& transition);
     void ApplyPose();
 

@@ -1,7 +1,8 @@
 // A controller graph: states that play clips, and transitions between them guarded by the
 // animator's parameters (bools, ints, triggers) and by how far the state's clip has played.
-// Transitions from the present state are tried before the any-state ones, each list in the
-// order added; the first whose conditions all hold is taken and cross-fades over `duration`.
+// Transitions that wait for a trigger are tried first (the present state's, then the any-state
+// ones), then the others in the same order, each list in the order added; the first whose
+// conditions all hold is taken and cross-fades over `duration`.
 #pragma once
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ public:
         std::vector<Condition> conditions;
         float exitTime = -1.0f;   // >= 0: only once the state has played this share of its clip
         float duration = 0.15f;   // cross-fade, seconds
+        bool HasTrigger() const {
+            for (const Condition& c : conditions)
+                if (c.mode == Condition::Mode::Trigger) return true;
+            return false;
+        }
     };
 
     // The first state added is the default one.
