@@ -1,0 +1,200 @@
+// The stadium as it is seen. On a real OpenGL context (skipped cleanly without one) the
+// kick-off view shows green grass in the lower middle, both teams' shirts on their footballers
+// and the ball. Headless: weather stadiums fill the air, the crowd is thousands of figures in a
+// few draws, and the pitch lines are where a pitch has them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+
+#include "StadiumFixture.h"
+#include "../platform/prefs/ScratchDir.h"
+#include "data/Team.h"
+#include "platform/core/Debug.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/window/Window.h"
+#include "presentation/PitchMarkings.h"
+
+namespace {
+
+using namespace StadiumTest;
+using engine::Vector3;
+
+struct Rgb {
+    float r, g, b;
+};
+
+class Picture {
+public:
+    bool Load(const std::string& path) {
+        int channels = 0;
+        unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 3);
+        if (!data) return false;
+        pixels.assign(data, data + size_t(width) * size_t(height) * 3);
+        stbi_image_free(data);
+        return true;
+    }
+    // x, y from the bottom left, as screen points count.
+    Rgb At(int x, int y) const {
+        const unsigned char* p = &pixels[(size_t(height - 1 - y) * size_t(width) + size_t(x)) * 3];
+        return {float(p[0]), float(p[1]), float(p[2])};
+    }
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    int width = 0, height = 0;
+    std::vector<unsigned char> pixels;
+};
+
+bool Green(Rgb p) { return p.g > p.r + 15 && p.g > p.b + 15; }
+
+// Lit and fogged, a shirt keeps its hue: the pixel points the same way as the colour.
+bool LooksLike(Rgb p, SO::ColorRGBA c) {
+    const float pl = std::sqrt(p.r * p.r + p.g * p.g + p.b * p.b), cl = std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b);
+    if (pl < 30 || cl <= 0) return false;
+    return (p.r * c.r + p.g * c.g + p.b * c.b) / (pl * cl) > 0.985f;
+}
+
+class StadiumPicture : public StadiumMatch {
+protected:
+    void SetUp() override {
+        StadiumMatch::SetUp();
+        engine::WindowOptions options;
+        options.title = "stadium test";
+        options.width = 640;
+        options.height = 360;
+        options.resizable = false;
+        engine::Debug::SetQuiet(true);
+        const bool opened = window.Open(options);
+        engine::Debug::SetQuiet(false);
+        if (!opened) GTEST_SKIP() << "No OpenGL 3.3 core context here (" << window.lastError() << ")";
+        ASSERT_TRUE(engine::Graphics::InitializeOpenGL());
+        engine::FrameLoop::hooks().render = [] { engine::Graphics::RenderFrame(); };
+    }
+    void TearDown() override {
+        engine::FrameLoop::hooks().render = nullptr;
+        StadiumMatch::TearDown();
+        window.Close();
+        engine::Screen::Reset();
+    }
+
+    // How many of the team's outfield footballers show their shirt colour round their chest.
+    int ShirtsSeen(const Picture& picture, const TeamControl& team) const {
+        const engine::Camera& camera = *engine::Camera::main();
+        const SO::ColorRGBA shirt = team.MyTeamData->OutfitMaterial[0].Shirt;
+        int seen = 0;
+        for (int slot = 0; slot < team.PlayerCount; ++slot) {
+            const Player& p = *team.Players[size_t(slot)];
+            if (p.PlayerID == 0) continue;  // the keeper's shirt is dark
+            const Vector3 chest = camera.WorldToScreenPoint(p.transform()->position() + Vector3(0, 1.3f, 0));
+            int hits = 0;
+            for (int dy = -4; dy <= 4; ++dy)
+                for (int dx = -4; dx <= 4; ++dx) {
+                    const int x = int(chest.x) + dx, y = int(chest.y) + dy;
+                    hits += chest.z > 0 && picture.Inside(x, y) && LooksLike(picture.At(x, y), shirt) ? 1 : 0;
+                }
+            seen += hits >= 2 ? 1 : 0;
+        }
+        return seen;
+    }
+
+    engine::Window window;
+};
+
+TEST_F(StadiumPicture, KickOffShowsThePitchBothKitsAndTheBall) {
+    SO::DataStorage& store = SO::DataStorage::Main();
+    store.Team1ID = 0;  // red shirts
+    store.Team2ID = 1;  // yellow shirts
+    Load("Stadium_1");
+    SkipIntro();
+    Step(90);  // the fade-in from black is over
+    ScratchDir dir;
+    const std::string path = dir.File("kickoff.png");
+    ASSERT_TRUE(engine::Graphics::WriteScreenshot(path));
+    Picture picture;
+    ASSERT_TRUE(picture.Load(path));
+
+    int green = 0, total = 0;
+    for (int y = picture.height / 10; y < picture.height / 2; y += 2)
+        for (int x = picture.width / 4; x < 3 * picture.width / 4; x += 2, ++total) green += Green(picture.At(x, y));
+    EXPECT_GT(green, total / 2) << "the lower middle of the view is grass";
+
+    EXPECT_GE(ShirtsSeen(picture, *match->Team1), 3);
+    EXPECT_GE(ShirtsSeen(picture, *match->Team2), 3);
+
+    const Vector3 at = engine::Camera::main()->WorldToScreenPoint(ball->transform()->position());
+    ASSERT_GT(at.z, 0);
+    int white = 0;  // the classic ball is white with black patches
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int x = int(at.x) + dx, y = int(at.y) + dy;
+            if (!picture.Inside(x, y)) continue;
+            const Rgb p = picture.At(x, y);
+            white += std::min({p.r, p.g, p.b}) > 150 ? 1 : 0;
+        }
+    EXPECT_GE(white, 2) << "the ball shows on the centre spot";
+    EXPECT_GT(engine::Graphics::stats().drawCalls, 20);
+}
+
+class StadiumLooks : public StadiumMatch {};
+
+TEST_F(StadiumLooks, RainAndSnowFillTheAirWithTheirOwnLook) {
+    for (const char* scene : {"Stadium_3", "Stadium_5"}) {
+        engine::World::Reset();
+        Load(scene);
+        Step(60);
+        engine::GameObject* weather = engine::GameObject::Find("Weather");
+        ASSERT_NE(weather, nullptr) << scene;
+        auto* particles = weather->GetComponent<engine::ParticleSystem>();
+        EXPECT_GT(particles->particleCount(), 0) << scene;
+        ASSERT_NE(particles->sharedMaterial(), nullptr) << scene;
+        EXPECT_EQ(particles->sharedMaterial()->name, std::string(scene) == "Stadium_3" ? "Rain" : "Snow");
+    }
+    engine::World::Reset();
+    Load("Stadium_1");
+    EXPECT_EQ(engine::GameObject::Find("Weather"), nullptr) << "a dry stadium has no weather";
+}
+
+TEST_F(StadiumLooks, TheCrowdIsThousandsOfFiguresInFourDraws) {
+    Load("Stadium_1");
+    int stands = 0, vertices = 0;
+    for (const auto& object : engine::World::Objects())
+        if (object->name == "Stand") {
+            ++stands;
+            vertices += object->GetComponent<engine::MeshFilter>()->sharedMesh->vertexCount();
+            EXPECT_EQ(object->GetComponent<engine::MeshFilter>()->sharedMesh->subMeshCount(), 1);
+        }
+    EXPECT_EQ(stands, 4);
+    EXPECT_GT(vertices / 12, 5000) << "twelve corners to a spectator";
+}
+
+TEST(PitchMarkingsTest, LinesRunRoundThePitchWithSpotsAndArcsWhereAPitchHasThem) {
+    const engine::Vector2 half(50, 32);
+    const auto mesh = Varnel::Dorvalo::PitchMarkings::Build(half, 14);
+    const float w = Varnel::Dorvalo::PitchMarkings::LineWidth;
+    EXPECT_NEAR(mesh->bounds.max().x, half.x + w, w);
+    EXPECT_NEAR(mesh->bounds.min().z, -half.y - w, w);
+    const auto near = [&](Vector3 p, float reach) {
+        return std::any_of(mesh->vertices.begin(), mesh->vertices.end(),
+                           [&](Vector3 v) { return std::hypot(v.x - p.x, v.z - p.z) < reach; });
+    };
+    const float s = half.x / 52.5f;
+    for (float side : {-1.0f, 1.0f}) {
+        EXPECT_TRUE(near({side * (half.x - 11 * s), 0, 0}, 0.3f)) << "penalty spot";
+        EXPECT_TRUE(near({side * (half.x - 16.5f * s), 0, 7 + 16.5f * s}, 0.3f)) << "penalty area corner";
+        EXPECT_TRUE(near({side * (half.x - 11 * s - 9.15f * s), 0, 0}, 0.3f)) << "penalty arc";
+        EXPECT_TRUE(near({side * (half.x - s), 0, half.y}, 0.3f)) << "corner arc";
+    }
+    EXPECT_TRUE(near({0, 0, 9.15f * s}, 0.3f)) << "centre circle";
+    EXPECT_FALSE(near({half.x / 2, 0, 0}, 3)) << "nothing in the open field";
+}
+
+}  // namespace
