@@ -2,7 +2,8 @@
 // the crowd and the effects, driven by the real scene builder and the match's own AI. Reports
 // frames per second, the game's and the renderer's CPU time per frame and the draw calls.
 // Run it as the game would on a small machine: LP_NUM_THREADS=2 taskset -c 0,1.
-// With DORVALO_BENCH_SHOTS=DIR it also writes one screenshot per stadium into DIR.
+// With DORVALO_BENCH_SHOTS=DIR it also writes two screenshots per stadium into DIR: the walk-on
+// of the intro and a moment of play.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -81,8 +82,8 @@ void BM_StadiumMatchFrame(benchmark::State& state) {
     Random::InitState(5);
     SO::DataStorage& store = SO::DataStorage::Main();
     store = SO::DataStorage{};
-    store.Team1ID = 3;
-    store.Team2ID = 20;
+    store.Team1ID = 2;  // blue shirts
+    store.Team2ID = 6;  // orange shirts
     store.MatchMaxTime = 3;
     store.PlayerTeamPositions = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     Clock::duration renderTime{};
@@ -93,7 +94,10 @@ void BM_StadiumMatchFrame(benchmark::State& state) {
         renderTime += Clock::now() - start;
     };
     SceneManager::LoadSceneNow("Stadium_" + std::to_string(stadium));
-    for (int i = 0; i < 60; ++i) FrameLoop::RunFrame(Frame);
+    const char* shots = std::getenv("DORVALO_BENCH_SHOTS");
+    const std::string shot = shots ? std::string(shots) + "/stadium-" + std::to_string(stadium) : std::string();
+    for (int i = 0; i < 200; ++i) FrameLoop::RunFrame(Frame);
+    if (shots) Graphics::WriteScreenshot(shot + "-intro.png");
     Input::TapKey(KeyCode::Return);  // ends the intro: kick-off
     FrameLoop::RunFrame(Frame);
     HandBothTeamsToAI();
@@ -123,8 +127,7 @@ void BM_StadiumMatchFrame(benchmark::State& state) {
     state.counters["maxDrawCalls"] = drawCalls;
     state.counters["maxTriangles"] = triangles;
     state.SetLabel(Graphics::Describe());
-    if (const char* shots = std::getenv("DORVALO_BENCH_SHOTS"))
-        Graphics::WriteScreenshot(std::string(shots) + "/stadium-" + std::to_string(stadium) + ".png");
+    if (shots) Graphics::WriteScreenshot(shot + "-play.png");
     FrameLoop::hooks() = FrameLoop::Hooks{};
     World::Reset();
     window.Close();

@@ -21,7 +21,7 @@ using engine::Vector3;
 
 constexpr float SeatSpacing = 0.62f;
 constexpr int NearRows = 7;
-constexpr int VerticesPerSpectator = 12;
+constexpr int VerticesPerSpectator = 8;
 constexpr float RoofOverhang = 0.55f;  // share of the stand's depth the roof covers
 const Color Concrete(0.55f, 0.55f, 0.57f, 1);
 const Color Roof(0.32f, 0.34f, 0.38f, 1);
@@ -68,15 +68,14 @@ void Terrace(engine::MeshBuilder& b, const StandLayout& layout, float length, bo
                         {pillar + 0.2f, wall, front + 0.9f}, Darker(Concrete, 0.9f));
 }
 
-// One spectator: a torso with shoulders and a head, all facing the pitch.
+// One spectator: a torso and a head facing the pitch, leaning back a little so the cameras
+// above see them too. Two quads: a crowd of thousands costs few triangles.
 void Spectator(engine::MeshBuilder& b, Vector3 at, float scale, Color shirt, Color skin) {
     const float w = 0.21f * scale, h = 0.5f * scale, head = 0.1f * scale;
-    const Vector3 facing = Vector3::back();
-    MeshShapes::Quad(b, at + Vector3(-w, 0, 0), at + Vector3(-w, h, 0), at + Vector3(w, h, 0), at + Vector3(w, 0, 0),
-                     facing, shirt);
-    MeshShapes::Quad(b, at + Vector3(-w, h, 0), at + Vector3(-w, h, 0.22f), at + Vector3(w, h, 0.22f),
-                     at + Vector3(w, h, 0), Vector3::up(), Darker(shirt, 0.85f));
-    const Vector3 neck = at + Vector3(0, h, 0.06f);
+    const Vector3 facing = Vector3(0, 0.35f, -1).normalized();
+    MeshShapes::Quad(b, at + Vector3(-w, 0, 0), at + Vector3(-w, h, 0.15f), at + Vector3(w, h, 0.15f),
+                     at + Vector3(w, 0, 0), facing, shirt);
+    const Vector3 neck = at + Vector3(0, h, 0.17f);
     MeshShapes::Quad(b, neck + Vector3(-head, 0.02f, 0), neck + Vector3(-head, 0.24f * scale, 0),
                      neck + Vector3(head, 0.24f * scale, 0), neck + Vector3(head, 0.02f, 0), facing, skin);
 }

@@ -136,9 +136,10 @@ void Weather(const StadiumInfo& info) {
             streak->SetPixel(8, y, {1, 1, 1, 0.2f + 0.03f * float(y)});
         }
         material->mainTexture = streak;
-        particles->startSize = {0.35f, 0.6f};
+        particles->startSize = {0.35f, 0.6f};  // a streak's length; the texture keeps it thin
     } else {
         material->mainTexture = engine::BuiltinAssets::SoftDiscTexture();
+        particles->startSize = {0.18f, 0.32f};  // flakes big enough to see from the camera's distance
     }
     particles->SetSharedMaterial(material);
 }

@@ -173,7 +173,7 @@ TEST_F(StadiumLooks, TheCrowdIsThousandsOfFiguresInFourDraws) {
             EXPECT_EQ(object->GetComponent<engine::MeshFilter>()->sharedMesh->subMeshCount(), 1);
         }
     EXPECT_EQ(stands, 4);
-    EXPECT_GT(vertices / 12, 5000) << "twelve corners to a spectator";
+    EXPECT_GT(vertices / 8, 5000) << "eight corners to a spectator";
 }
 
 TEST(PitchMarkingsTest, LinesRunRoundThePitchWithSpotsAndArcsWhereAPitchHasThem) {
