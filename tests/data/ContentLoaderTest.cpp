@@ -12,7 +12,7 @@
 #include "data/ContentCheck.h"
 #include "data/ContentLoader.h"
 #include "data/JsonFieldReader.h"
-#include "data/TempDir.h"
+#include "support/ScratchDir.h"
 
 using namespace Varnel::Dorvalo;
 using namespace Varnel::Dorvalo::ScriptableObjects;
@@ -32,21 +32,21 @@ class ContentCopy {
 public:
     ContentCopy() {
         for (const auto& file : std::filesystem::directory_iterator(kContentDir)) {
-            if (file.path().extension() == ".json") std::filesystem::copy_file(file.path(), dir_.Path() / file.path().filename());
+            if (file.path().extension() == ".json") std::filesystem::copy_file(file.path(), dir_.File(file.path().filename()));
         }
     }
     void Edit(const std::string& file, const std::function<void(json&)>& edit) {
-        std::ifstream in(dir_.Path() / file);
+        std::ifstream in(dir_.File(file));
         json document = json::parse(in);
         edit(document);
         Write(file, document.dump(1));
     }
-    void Write(const std::string& file, const std::string& text) { std::ofstream(dir_.Path() / file) << text; }
-    void Remove(const std::string& file) { std::filesystem::remove(dir_.Path() / file); }
-    std::string Dir() const { return dir_.String(); }
+    void Write(const std::string& file, const std::string& text) { std::ofstream(dir_.File(file)) << text; }
+    void Remove(const std::string& file) { std::filesystem::remove(dir_.File(file)); }
+    std::string Dir() const { return dir_.Path(); }
 
 private:
-    TempDir dir_;
+    ScratchDir dir_;
 };
 }  // namespace
 

@@ -4,15 +4,15 @@
 #include "competitions/LeagueControl.h"
 #include "data/DataStorage.h"
 #include "data/DataStorageLoader.h"
-#include "data/TempDir.h"
+#include "support/ScratchDir.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 using Varnel::Dorvalo::DataStorageLoader;
 using Varnel::Dorvalo::ScriptableObjects::DataStorage;
 
 TEST(DataStorageLoader, FirstFrameLoadsProgressAndCompetitionStores) {
-    TempDir dir;
-    engine::PlayerPrefs::Open(dir.String());
+    ScratchDir dir;
+    engine::PlayerPrefs::Open(dir.Path());
     engine::PlayerPrefs::SetInt("Coin", 77);
     engine::PlayerPrefs::SetInt("Field", 5);
     engine::PlayerPrefs::SetInt("HaveSavedPersianLeague", 1);

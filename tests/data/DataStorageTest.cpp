@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/DataStorage.h"
-#include "data/TempDir.h"
+#include "support/ScratchDir.h"
 #include "platform/core/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/NetworkReachability.h"
@@ -21,15 +21,15 @@ const std::vector<std::string> kSaveOrder = {
 
 class DataStorageTest : public ::testing::Test {
 protected:
-    DataStorageTest() { PlayerPrefs::Open(dir_.String()); }
+    DataStorageTest() { PlayerPrefs::Open(dir_.Path()); }
     ~DataStorageTest() override { PlayerPrefs::Close(); }
 
     void Restart() {
         PlayerPrefs::Close();
-        PlayerPrefs::Open(dir_.String());
+        PlayerPrefs::Open(dir_.Path());
     }
 
-    TempDir dir_;
+    ScratchDir dir_;
 };
 }  // namespace
 

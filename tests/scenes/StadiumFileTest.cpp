@@ -9,7 +9,7 @@
 
 #include "gameplay/GameplayTypes.h"
 #include "platform/core/ContentDirectory.h"
-#include "platform/prefs/ScratchDir.h"
+#include "support/ScratchDir.h"
 #include "scenes/StadiumFile.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "platform/gui/SpritePainter.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/UiBuilder.h"
-#include "platform/prefs/ScratchDir.h"
+#include "support/ScratchDir.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/window/Window.h"

@@ -12,7 +12,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/prefs/ScratchDir.h"
+#include "support/ScratchDir.h"
 
 using engine::PlayerPrefs;
 

@@ -11,7 +11,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/prefs/SqliteDatabase.h"
-#include "platform/prefs/ScratchDir.h"
+#include "support/ScratchDir.h"
 
 using engine::PlayerPrefs;
 

@@ -12,7 +12,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/prefs/ScratchDir.h"
+#include "support/ScratchDir.h"
 #include "platform/render/BuiltinAssets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"

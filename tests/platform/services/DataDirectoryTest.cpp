@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/prefs/ScratchDir.h"
+#include "support/ScratchDir.h"
 
 using engine::DataDirectory;
 
