@@ -14,7 +14,7 @@
 #include <stb/stb_image.h>
 
 #include "StadiumFixture.h"
-#include "../platform/prefs/ScratchDir.h"
+#include "support/ScratchDir.h"
 #include "data/Team.h"
 #include "platform/core/Debug.h"
 #include "platform/render/Camera.h"
