@@ -40,6 +40,9 @@ void JoystickButton::SampleTouches() {
     // Every finger is tested; a later finger on the button overwrites the hit point.
     for (int i = 0; i < Input::touchCount(); ++i)
         touched = Touches(Input::GetTouch(i).position) || touched;
+    // A touch build on a desktop plays with the held left button as its one finger. Touch
+    // screens also send mouse events for their fingers, so the mouse counts only without them.
+    if (Input::touchCount() == 0 && Input::GetMouseButton(0)) touched = Touches(Input::mousePosition());
     if (!touched) {
         Hold = PreHold = false;
         return;
