@@ -26,6 +26,7 @@
 #include "presentation/FadeSystem.h"
 #include "presentation/MatchUI.h"
 #include "presentation/SoundGallery.h"
+#include "scenes/JoystickBuilder.h"
 #include "scenes/MatchHudBuilder.h"
 #include "scenes/MatchTemplates.h"
 #include "scenes/StadiumDressing.h"
@@ -181,7 +182,8 @@ void StadiumScene::BuildServices() {
     GameObject::Create("TimeControl")->AddComponent<Gameplay::TimeControl>();
     GameObject::Create("InputControl")->AddComponent<Gameplay::InputControl>();
     // Starts shown so that it registers; the match controller hides it until play.
-    GameObject::Create("Joystick")->AddComponent<UI::Joystick>();
+    UI::Joystick* joystick = GameObject::Create("Joystick")->AddComponent<UI::Joystick>();
+    JoystickBuilder::Build(*joystick);  // the on-screen pad and buttons, on touch platforms
 }
 
 void StadiumScene::BuildMatchControl(const StadiumInfo& info) {
