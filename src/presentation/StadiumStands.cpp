@@ -21,7 +21,6 @@ using engine::Vector3;
 
 constexpr float SeatSpacing = 0.62f;
 constexpr int NearRows = 7;
-constexpr int VerticesPerSpectator = 8;
 constexpr float RoofOverhang = 0.55f;  // share of the stand's depth the roof covers
 const Color Concrete(0.55f, 0.55f, 0.57f, 1);
 const Color Roof(0.32f, 0.34f, 0.38f, 1);
@@ -110,7 +109,7 @@ engine::GameObject* Show(const char* name, const engine::Mesh& mesh, const engin
 
 }  // namespace
 
-int StadiumStands::Build(const StandLayout& layout) {
+void StadiumStands::Build(const StandLayout& layout) {
     const float front = layout.frontDistance, back = BackDistance(layout);
     // The long stands reach past the corners to meet the end stands' backs.
     const float longLength = 2 * (layout.half.x + back), endLength = 2 * (layout.half.y + front);
@@ -133,7 +132,6 @@ int StadiumStands::Build(const StandLayout& layout) {
     auto material = engine::Material::Create(engine::ShaderKind::Lit);
     material->name = "Stands";
     std::minstd_rand draw(layout.seed ? layout.seed : 1);
-    int spectators = 0;
     for (const Placement& side : sides) {
         // The crowd goes first in the one draw, so the steps behind it fail the depth test.
         engine::Mesh stand;
@@ -141,11 +139,9 @@ int StadiumStands::Build(const StandLayout& layout) {
         StandLayout rows = layout;
         rows.rows = std::min(side.rows, layout.rows);
         Crowd(builder, rows, side.length, draw);
-        spectators += stand.vertexCount() / VerticesPerSpectator;
         Terrace(builder, rows, side.length, side.roofed);
         Show("Stand", stand, side.place, material);
     }
-    return spectators;
 }
 
 }  // namespace Varnel::Dorvalo

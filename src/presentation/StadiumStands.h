@@ -26,11 +26,9 @@ public:
     static constexpr float RowRise = 0.48f;
     static constexpr float FrontHeight = 1.2f;
 
-    // Returns how many spectators were seated.
-    static int Build(const StandLayout& layout);
+    static void Build(const StandLayout& layout);
     // Distance from the lines to the back of the stands.
     static float BackDistance(const StandLayout& layout) { return layout.frontDistance + float(layout.rows) * RowDepth; }
-    static float TopHeight(const StandLayout& layout) { return FrontHeight + float(layout.rows) * RowRise; }
 };
 
 }  // namespace Varnel::Dorvalo

@@ -30,7 +30,6 @@ public:
     const std::string& name() const { return name_; }
     float length() const { return length_; }
     bool loop() const { return loop_; }
-    int keyCount() const { return int(frames_.size()); }
 
     // The pose at `time` seconds: wrapped for loops, held at the ends otherwise. Between keys
     // the motion eases in and out, as a swinging limb slows at the end of its swing.

@@ -19,7 +19,6 @@ public:
     float normalizedTime() const;
     bool fading() const { return fadeElapsed_ < fade_; }
     float fadeWeight() const { return fading() ? fadeElapsed_ / fade_ : 1.0f; }
-    bool started() const { return started_; }
 
 private:
     struct Track {

@@ -12,12 +12,6 @@ void Skeleton::Bind(HumanBone bone, Transform* transform) {
     if (bone == HumanBone::Hips) hipsRest_ = transform->localPosition;
 }
 
-bool Skeleton::complete() const {
-    for (Transform* t : bones_)
-        if (!t) return false;
-    return true;
-}
-
 void Skeleton::Apply(const Pose& pose) {
     for (size_t i = 0; i < bones_.size(); ++i)
         if (bones_[i]) bones_[i]->localRotation = rest_[i] * pose.rotations[i];

@@ -13,7 +13,6 @@ public:
     // Records the transform's present local rotation (and, for the hips, position) as its rest.
     void Bind(HumanBone bone, Transform* transform);
     Transform* bone(HumanBone b) const { return bones_[size_t(b)]; }
-    bool complete() const;  // every bone bound
 
     void Apply(const Pose& pose);
     void ApplyRest() { Apply(Pose{}); }
