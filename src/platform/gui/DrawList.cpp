@@ -2,18 +2,15 @@
 #include "platform/gui/DrawList.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 namespace {
 
-uint8_t ToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
 void Bytes(Color c, uint8_t (&out)[4]) {
-    out[0] = ToByte(c.r);
-    out[1] = ToByte(c.g);
-    out[2] = ToByte(c.b);
-    out[3] = ToByte(c.a);
+    out[0] = Color::ToByte(c.r);
+    out[1] = Color::ToByte(c.g);
+    out[2] = Color::ToByte(c.b);
+    out[3] = Color::ToByte(c.a);
 }
 
 DrawMode ModeOf(DrawTexture t) {

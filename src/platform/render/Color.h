@@ -1,6 +1,8 @@
 // RGBA colour as four floats in 0..1 (linear blend space of the renderer).
 #pragma once
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -26,6 +28,9 @@ struct Color {
     static constexpr Color FromBytes(int r, int g, int b, int a = 255) {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
+
+    // One channel as the rounded byte that textures and vertex colours store.
+    static uint8_t ToByte(float channel) { return uint8_t(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
     static Color LerpUnclamped(Color x, Color y, float t) {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};

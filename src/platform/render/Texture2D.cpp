@@ -2,12 +2,8 @@
 #include "platform/render/Texture2D.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
-namespace {
-uint8_t ToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-}  // namespace
 
 Texture2D::Texture2D(int width, int height, Color fill)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), pixels_(size_t(width_) * size_t(height_) * 4) {
@@ -17,10 +13,10 @@ Texture2D::Texture2D(int width, int height, Color fill)
 void Texture2D::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
-    p[0] = ToByte(c.r);
-    p[1] = ToByte(c.g);
-    p[2] = ToByte(c.b);
-    p[3] = ToByte(c.a);
+    p[0] = Color::ToByte(c.r);
+    p[1] = Color::ToByte(c.g);
+    p[2] = Color::ToByte(c.b);
+    p[3] = Color::ToByte(c.a);
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
@@ -31,7 +27,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 }
 
 void Texture2D::Fill(Color c) {
-    const uint8_t bytes[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    const uint8_t bytes[4] = {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
     for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(bytes, bytes + 4, &pixels_[i]);
 }
 

@@ -4,7 +4,6 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 #include "platform/render/GpuHandle.h"
@@ -13,7 +12,6 @@
 
 namespace engine {
 namespace {
-uint8_t ToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 uint32_t RoundUpPow2(uint32_t v) {
     uint32_t p = 64;
     while (p < v) p <<= 1;
@@ -66,7 +64,7 @@ void GlResources::UploadMesh(const Mesh& mesh) {
         const Vector3 nrm = i < mesh.normals.size() ? mesh.normals[i] : Vector3::up();
         const Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2();
         const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
-        v = {{p.x, p.y, p.z}, {nrm.x, nrm.y, nrm.z}, {uv.x, uv.y}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}};
+        v = {{p.x, p.y, p.z}, {nrm.x, nrm.y, nrm.z}, {uv.x, uv.y}, {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}};
     }
     const GLenum usage = mesh.dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     const uint32_t vertices = uint32_t(n), indices = uint32_t(mesh.indices.size());
