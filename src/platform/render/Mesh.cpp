@@ -36,6 +36,14 @@ void Mesh::RecalculateNormals() {
     for (Vector3& n : normals) n = n.normalized();
 }
 
+void Mesh::Reserve(size_t vertexCount, size_t indexCount) {
+    vertices.reserve(vertexCount);
+    normals.reserve(vertexCount);
+    uv.reserve(vertexCount);
+    colors.reserve(vertexCount);
+    indices.reserve(indexCount);
+}
+
 void Mesh::Clear() {
     vertices.clear();
     normals.clear();

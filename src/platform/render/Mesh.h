@@ -46,6 +46,9 @@ public:
     // As Apply, keeping the given bounds (dynamic meshes that know theirs).
     void MarkModified() { ++version_; }
     void Clear();
+    // Room for this many vertices in every per-vertex array and this many indices: a mesh
+    // rebuilt each frame stops allocating once it has been this big.
+    void Reserve(size_t vertexCount, size_t indexCount);
 
     uint64_t version() const { return version_; }
     GpuHandle& gpu() const { return gpu_; }

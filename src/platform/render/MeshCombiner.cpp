@@ -45,11 +45,7 @@ std::shared_ptr<Mesh> MeshCombiner::Combine(const std::vector<Instance>& instanc
             vertexTotal += i.mesh->vertices.size();
             indexTotal += i.mesh->indices.size();
         }
-    mesh->vertices.reserve(vertexTotal);
-    mesh->normals.reserve(vertexTotal);
-    mesh->uv.reserve(vertexTotal);
-    mesh->colors.reserve(vertexTotal);
-    mesh->indices.reserve(indexTotal);
+    mesh->Reserve(vertexTotal, indexTotal);
     for (const Instance& i : instances) Append(*mesh, i);
     mesh->name = "Combined";
     mesh->Apply();

@@ -45,11 +45,7 @@ void ParticleSystem::EnsurePool() {
     if (pool_.size() == wanted) return;  // the one allocation, at the first emission
     pool_.resize(wanted);
     alive_ = std::min(alive_, int(wanted));
-    mesh_.vertices.reserve(wanted * 4);
-    mesh_.normals.reserve(wanted * 4);
-    mesh_.uv.reserve(wanted * 4);
-    mesh_.colors.reserve(wanted * 4);
-    mesh_.indices.reserve(wanted * 6);
+    mesh_.Reserve(wanted * 4, wanted * 6);  // a quad per particle
 }
 
 float ParticleSystem::Random01() {

@@ -39,7 +39,7 @@ void TrailRenderer::LateUpdate() {
     const int capacity = std::max(maxPoints, 2);
     if (int(ring_.size()) != capacity) {  // first frame, or the scene changed the limit
         ring_.assign(size_t(capacity), Point{});
-        mesh_.vertices.reserve(size_t(capacity + 1) * 2);
+        mesh_.Reserve(size_t(capacity + 1) * 2, size_t(capacity) * 6);  // the stored points and the head
         Clear();
     }
     DropExpired(Time::time);
