@@ -65,9 +65,25 @@ void TrailRenderer::CollectDraws(const RenderView& view, RenderQueue& queue) {
     const bool addHead = emitting && (count_ == 0 || !(At(count_ - 1).position == head));
     const int n = count_ + (addHead ? 1 : 0);
     if (n < 2 || time <= 0.0f) return;
+    const Bounds world = bounds();
+    if (!view.Visible(world)) {
+        queue.CountCulled();
+        return;
+    }
+    BuildStrip(view, head, n);
+    mesh_.bounds = world;
+    mesh_.MarkModified();
+    DrawItem item;
+    item.mesh = &mesh_;
+    item.material = sharedMaterial() ? sharedMaterial() : &BuiltinAssets::DefaultTrail();
+    item.viewDepth = view.DepthOf(world.center);
+    item.sortingOrder = sortingOrder;
+    queue.Add(item);
+}
+
+void TrailRenderer::BuildStrip(const RenderView& view, Vector3 head, int n) {
     auto pointAt = [&](int i) { return i < count_ ? At(i).position : head; };
     auto ageAt = [&](int i) { return i < count_ ? std::clamp((Time::time - At(i).time) / time, 0.0f, 1.0f) : 0.0f; };
-
     mesh_.Clear();
     MeshBuilder b(mesh_, true);
     for (int i = 0; i < n; ++i) {
@@ -87,18 +103,6 @@ void TrailRenderer::CollectDraws(const RenderView& view, RenderQueue& queue) {
         b.AddTriangle(l0, l1, r1);
         b.AddTriangle(l0, r1, r0);
     }
-    mesh_.bounds = bounds();
-    mesh_.MarkModified();
-    if (!view.Visible(mesh_.bounds)) {
-        queue.CountCulled();
-        return;
-    }
-    DrawItem item;
-    item.mesh = &mesh_;
-    item.material = sharedMaterial() ? sharedMaterial() : &BuiltinAssets::DefaultTrail();
-    item.viewDepth = view.DepthOf(mesh_.bounds.center);
-    item.sortingOrder = sortingOrder;
-    queue.Add(item);
 }
 
 }  // namespace engine

@@ -36,6 +36,8 @@ private:
         float time;
     };
     void DropExpired(float now);
+    // The camera-facing strip through the first n points (the last may be the head).
+    void BuildStrip(const RenderView& view, Vector3 head, int n);
     const Point& At(int index) const;
     std::vector<Point> ring_;
     int head_ = 0, count_ = 0;
