@@ -148,8 +148,9 @@ float ParticleSystem::HalfSize(const Particle& p) const {
     return p.size * (1.0f + (endSizeFactor - 1.0f) * (p.age / p.lifetime)) * 0.5f;
 }
 
-Bounds ParticleSystem::bounds() const {
-    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+Bounds ParticleSystem::bounds() const { return BoundsIn(transform()->localToWorldMatrix()); }
+
+Bounds ParticleSystem::BoundsIn(const Matrix4x4& toWorld) const {
     if (alive_ == 0) return Bounds(toWorld.MultiplyPoint3x4(Vector3::zero()), Vector3::zero());
     Vector3 mn(INFINITY, INFINITY, INFINITY), mx(-INFINITY, -INFINITY, -INFINITY);
     for (int i = 0; i < alive_; ++i) {
@@ -164,12 +165,12 @@ Bounds ParticleSystem::bounds() const {
 
 void ParticleSystem::CollectDraws(const RenderView& view, RenderQueue& queue) {
     if (alive_ == 0) return;
-    const Bounds world = bounds();
+    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    const Bounds world = BoundsIn(toWorld);
     if (!view.Visible(world)) {
         queue.CountCulled();
         return;
     }
-    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
     mesh_.Clear();
     MeshBuilder b(mesh_, true);
     for (int i = 0; i < alive_; ++i) {

@@ -75,6 +75,7 @@ private:
     Vector3 ShapeDirection(Vector3& localOffset);
     Vector3 WorldPosition(const Particle& p, const Matrix4x4& localToWorld) const;
     float HalfSize(const Particle& p) const;
+    Bounds BoundsIn(const Matrix4x4& localToWorld) const;
 
     std::vector<Particle> pool_;  // [0, alive_) live
     int alive_ = 0;
