@@ -98,7 +98,7 @@ void ColliderBody::EnterWorld() {
     inWorld_ = true;
     // Bullet puts bodies it takes for static to sleep on entry; kinematic ones must stay awake
     // for their velocity to be derived, dynamic ones start awake.
-    if (mode_ == BodyMode::Kinematic || mode_ == BodyMode::Mover)
+    if (movesByCommand())
         body_->forceActivationState(DISABLE_DEACTIVATION);
     else if (mode_ == BodyMode::Dynamic)
         body_->activate(true);
@@ -149,7 +149,7 @@ void ColliderBody::ApplyMode(bool startAtRest) {
                 ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
                   btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (mode_ == BodyMode::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
-    if (mode_ == BodyMode::Kinematic || mode_ == BodyMode::Mover) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (movesByCommand()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     if (isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     body_->setCollisionFlags(flags);
     ApplyDamping();
@@ -159,8 +159,7 @@ void ColliderBody::ApplyMode(bool startAtRest) {
     body_->setContactProcessingThreshold(mode_ == BodyMode::Dynamic ? 0.001f : BT_LARGE_FLOAT);
     // Sleep only when nearly still (Bullet's default would stop a ball rolling at 0.8 m/s).
     body_->setSleepingThresholds(0.1f, 0.1f);
-    const bool kinematic = mode_ == BodyMode::Kinematic || mode_ == BodyMode::Mover;
-    body_->forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    body_->forceActivationState(movesByCommand() ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     if (!startAtRest) return;
     // A switch of mode starts the body at rest where it stands.
     body_->setLinearVelocity(btVector3(0, 0, 0));
@@ -286,7 +285,7 @@ void ColliderBody::SyncFromTransform() { TeleportIfMoved(); }
 
 void ColliderBody::BeginStep() {
     activeAtStart_ = body_->isActive();
-    if (mode_ != BodyMode::Kinematic && mode_ != BodyMode::Mover) return;
+    if (!movesByCommand()) return;
     // Bullet's interpolation pose still holds where the previous step left the body.
     stepStart_ = body_->getInterpolationWorldTransform();
     movesThisStep_ = !(stepStart_ == stepEnd_);
@@ -315,7 +314,7 @@ void ColliderBody::StepBounds(float dt, btVector3& lo, btVector3& hi) const {
 }
 
 void ColliderBody::Park(float dt) {
-    if (mode_ != BodyMode::Kinematic && mode_ != BodyMode::Mover) return;
+    if (!movesByCommand()) return;
     btVector3 linear(0, 0, 0), angular(0, 0, 0);
     if (movesThisStep_) btTransformUtil::calculateVelocity(stepStart_, stepEnd_, dt, linear, angular);
     body_->setWorldTransform(stepEnd_);

@@ -43,7 +43,8 @@ public:
     btConvexShape& shape() const { return *shape_; }
     bool inWorld() const { return inWorld_; }
     bool collisionEnabled() const { return collisionEnabled_; }
-    bool isMoving() const { return mode_ == BodyMode::Dynamic; }
+    // Kinematic and mover bodies go where they are told; Bullet only derives their velocity.
+    bool movesByCommand() const { return mode_ == BodyMode::Kinematic || mode_ == BodyMode::Mover; }
     bool isTrigger() const;
     // Thinnest half-dimension of the shape, metres.
     float smallestHalfExtent() const { return smallestHalfExtent_; }

@@ -92,7 +92,7 @@ void PhysicsWorld::ParkFarKinematics(float dt) {
         reachHi.setMax(hi);
     }
     for (ColliderBody* body : bodies_) {
-        if (body->mode() != BodyMode::Kinematic && body->mode() != BodyMode::Mover) continue;
+        if (!body->movesByCommand()) continue;
         btVector3 lo, hi;
         body->StepBounds(dt, lo, hi);
         if (!TestAabbAgainstAabb2(lo, hi, reachLo, reachHi)) body->Park(dt);
