@@ -91,13 +91,16 @@ void Collider::ReleaseBody() {
     if (!body_) return;
     bullet::IgnoredPairs::Clear(*this);
     bullet::ContactRecorder::Instance().ForgetCollider(this);
-    if (rigidbody_) {
-        rigidbody_->velocity_ = rigidbody_->velocity();
-        rigidbody_->angularVelocity_ = rigidbody_->angularVelocity();
-        rigidbody_->collider_ = nullptr;
-        rigidbody_ = nullptr;
-    }
+    if (rigidbody_) LetGoOfRigidbody();
     body_.reset();
+}
+
+void Collider::LetGoOfRigidbody() {
+    // Read while the body is still ours: the velocities live in Bullet until now.
+    rigidbody_->velocity_ = rigidbody_->velocity();
+    rigidbody_->angularVelocity_ = rigidbody_->angularVelocity();
+    rigidbody_->collider_ = nullptr;
+    rigidbody_ = nullptr;
 }
 
 void Collider::AttachRigidbody(Rigidbody* body) {
@@ -115,10 +118,7 @@ void Collider::AttachRigidbody(Rigidbody* body) {
 
 void Collider::DetachRigidbody(Rigidbody* body) {
     if (rigidbody_ != body) return;
-    body->velocity_ = body->velocity();
-    body->angularVelocity_ = body->angularVelocity();
-    rigidbody_ = nullptr;
-    body->collider_ = nullptr;
+    LetGoOfRigidbody();
     if (body_) body_->Reconfigure();
 }
 

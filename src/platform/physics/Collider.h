@@ -60,6 +60,8 @@ private:
     void AttachRigidbody(Rigidbody* body);
     void DetachRigidbody(Rigidbody* body);
     void ReleaseBody();
+    // Hands the attached Rigidbody back, keeping its velocities for the collider that takes it next.
+    void LetGoOfRigidbody();
 
     std::unique_ptr<bullet::ColliderBody> body_;  // created at Awake
     Rigidbody* rigidbody_ = nullptr;
