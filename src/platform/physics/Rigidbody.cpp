@@ -20,6 +20,13 @@ bullet::ColliderBody* DynamicBodyOf(const Collider* collider) {
     return body && body->mode() == bullet::BodyMode::Dynamic ? body : nullptr;
 }
 
+// A kinematic body goes to its transform's new pose during the next step, pushing what it meets;
+// a dynamic one is teleported there when the step starts.
+void CommandIfKinematic(const Collider* collider) {
+    bullet::ColliderBody* body = BodyOf(collider);
+    if (body && body->mode() == bullet::BodyMode::Kinematic) body->CommandPose(body->PoseFromTransform());
+}
+
 }  // namespace
 
 Rigidbody::~Rigidbody() {
@@ -104,14 +111,12 @@ Quaternion Rigidbody::rotation() const {
 
 void Rigidbody::MovePosition(Vector3 worldPosition) {
     transform()->SetPosition(worldPosition);
-    auto* body = BodyOf(collider_);
-    if (body && body->mode() == bullet::BodyMode::Kinematic) body->CommandPose(body->PoseFromTransform());
+    CommandIfKinematic(collider_);
 }
 
 void Rigidbody::MoveRotation(Quaternion worldRotation) {
     transform()->SetRotation(worldRotation);
-    auto* body = BodyOf(collider_);
-    if (body && body->mode() == bullet::BodyMode::Kinematic) body->CommandPose(body->PoseFromTransform());
+    CommandIfKinematic(collider_);
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
