@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/math/Vector3.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class Physics {
 public:
     static constexpr int AllLayers = ~0;
     // Every layer but "Ignore Raycast": the mask ray casts use when given none.
-    static constexpr int DefaultRaycastLayers = ~(1 << 2);
+    static constexpr int DefaultRaycastLayers = ~(1 << LayerMask::IgnoreRaycast);
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
     static void Init();
