@@ -131,6 +131,7 @@ void StadiumStands::Build(const StandLayout& layout) {
     };
     auto material = engine::Material::Create(engine::ShaderKind::Lit);
     material->name = "Stands";
+    material->doubleSided = true;  // cameras behind a stand see the crowd's backs
     std::minstd_rand draw(layout.seed ? layout.seed : 1);
     for (const Placement& side : sides) {
         // The crowd goes first in the one draw, so the steps behind it fail the depth test.
