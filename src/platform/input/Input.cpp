@@ -35,13 +35,10 @@ void Input::TapKey(KeyCode key) {
 }
 
 void Input::Snapshot() {
+    // Only keys and buttons have edges to detect against the last frame.
     previous_.keys = frame_.keys;
     previous_.mouse = frame_.mouse;
-    previous_.mousePosition = frame_.mousePosition;
-    frame_.keys = live_.keys;
-    frame_.mouse = live_.mouse;
-    frame_.mousePosition = live_.mousePosition;
-    frame_.touches = live_.touches;
+    frame_ = live_;  // the touch list copies into the capacity it already has
     for (KeyCode key : releaseAfterFrame_) live_.keys[size_t(key)] = false;
     releaseAfterFrame_.clear();
     // Ended touches are seen once, then dropped; the others become stationary until they move.
