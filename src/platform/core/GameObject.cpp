@@ -51,22 +51,24 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     World::AddComponent(this, raw);
 }
 
+bool GameObject::Findable() const { return !destroyed_ && activeInHierarchy(); }
+
 GameObject* GameObject::Find(std::string_view name) {
     for (const auto& o : World::Objects())
-        if (!o->destroyed_ && o->name == name && o->activeInHierarchy()) return o.get();
+        if (o->name == name && o->Findable()) return o.get();
     return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     for (const auto& o : World::Objects())
-        if (!o->destroyed_ && o->tag == tag && o->activeInHierarchy()) return o.get();
+        if (o->tag == tag && o->Findable()) return o.get();
     return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> found;
     for (const auto& o : World::Objects())
-        if (!o->destroyed_ && o->tag == tag && o->activeInHierarchy()) found.push_back(o.get());
+        if (o->tag == tag && o->Findable()) found.push_back(o.get());
     return found;
 }
 

@@ -78,6 +78,8 @@ private:
     // Delivers OnEnable/OnDisable down the hierarchy after an activity change.
     void OnHierarchyActivityMayHaveChanged(bool wasActiveInHierarchy);
     void PropagateActivity(bool nowActive);
+    // What Find and its kin may return: not destroyed, active in the hierarchy.
+    bool Findable() const;
 
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
