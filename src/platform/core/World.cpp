@@ -170,20 +170,18 @@ void World::CompactComponents() {
     componentsHaveHoles_ = false;
 }
 
-void World::DestroySceneObjects() {
-    std::vector<GameObject*> roots;
+void World::DestroyRoots(bool includingKept) {
+    std::vector<GameObject*> roots;  // DestroyNow changes objects_, so the roots are listed first
     for (auto& o : objects_)
-        if (!o->transform_.parent() && !o->keepOnLoad_) roots.push_back(o.get());
+        if (!o->transform_.parent() && (includingKept || !o->keepOnLoad_)) roots.push_back(o.get());
     for (GameObject* root : roots) DestroyNow(root);
     CompactComponents();
 }
 
+void World::DestroySceneObjects() { DestroyRoots(false); }
+
 void World::Reset() {
-    std::vector<GameObject*> roots;
-    for (auto& o : objects_)
-        if (!o->transform_.parent()) roots.push_back(o.get());
-    for (GameObject* root : roots) DestroyNow(root);
-    CompactComponents();
+    DestroyRoots(true);
     objects_.clear();
     components_.clear();
     calls_.clear();

@@ -52,6 +52,8 @@ private:
     static void Awaken(Component* component);
     static void NotifyEnabled(Component* component, bool enabled);
     static void DestroyNow(GameObject* object);
+    // Destroys every root and its hierarchy, or only the roots not kept across loads.
+    static void DestroyRoots(bool includingKept);
     static void CompactComponents();
     template <class Fn>
     static void ForEachRunning(Fn&& fn);
