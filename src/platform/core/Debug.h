@@ -1,6 +1,5 @@
 // Plain log lines: stderr and the log file. Tests can capture them.
 #pragma once
-#include <functional>
 #include <string>
 #include <string_view>
 
