@@ -37,26 +37,24 @@ public:
 
     void BackHair() {
         const std::string_view style = looks_.hairStyle;
-        if (style == "afro") Paint(Around({0.5f, 0.36f}, 0.31f, 0.31f), [](float x, float y) { return Shapes::InCircle(x, y, {0.5f, 0.36f}, 0.31f); }, looks_.hair);
-        if (style == "long")
-            Paint(Rect(0.26f, 0.18f, 0.48f, 0.58f), [](float x, float y) { return Shapes::InRoundedRect(x, y, Rect(0.26f, 0.18f, 0.48f, 0.58f), 0.2f); }, looks_.hair);
-        if (style == "ponytail") Paint(Around({0.5f, 0.15f}, 0.08f, 0.08f), [](float x, float y) { return Shapes::InCircle(x, y, {0.5f, 0.15f}, 0.08f); }, looks_.hair);
+        if (style == "afro") Circle({0.5f, 0.36f}, 0.31f, looks_.hair);
+        if (style == "long") RoundedRect(Rect(0.26f, 0.18f, 0.48f, 0.58f), 0.2f, looks_.hair);
+        if (style == "ponytail") Circle({0.5f, 0.15f}, 0.08f, looks_.hair);
     }
 
     void Body() {
-        Paint(Around({0.5f, 1.08f}, 0.46f, 0.32f), [](float x, float y) { return Shapes::InEllipse(x, y, {0.5f, 1.08f}, 0.46f, 0.32f); }, looks_.shirt);
+        Ellipse({0.5f, 1.08f}, 0.46f, 0.32f, looks_.shirt);
         // A collar in a darker shade of the shirt.
-        Paint(Around({0.5f, 0.79f}, 0.12f, 0.05f), [](float x, float y) { return Shapes::InEllipse(x, y, {0.5f, 0.79f}, 0.12f, 0.05f); }, looks_.shirt * Color(0.7f, 0.7f, 0.7f, 1));
-        Paint(Rect(0.42f, 0.58f, 0.16f, 0.22f), [](float x, float y) { return Shapes::InRoundedRect(x, y, Rect(0.42f, 0.58f, 0.16f, 0.22f), 0.04f); }, Shade(0.88f));
+        Ellipse({0.5f, 0.79f}, 0.12f, 0.05f, looks_.shirt * Color(0.7f, 0.7f, 0.7f, 1));
+        RoundedRect(Rect(0.42f, 0.58f, 0.16f, 0.22f), 0.04f, Shade(0.88f));  // neck
     }
 
     void Head() {
-        for (float ex : {0.3f, 0.7f})
-            Paint(Around({ex, 0.45f}, 0.04f, 0.06f), [ex](float x, float y) { return Shapes::InEllipse(x, y, {ex, 0.45f}, 0.04f, 0.06f); }, Shade(0.9f));
-        Paint(Around(kHead, kHeadRx, kHeadRy), [](float x, float y) { return Shapes::InEllipse(x, y, kHead, kHeadRx, kHeadRy); }, looks_.skin);
+        for (float ex : {0.3f, 0.7f}) Ellipse({ex, 0.45f}, 0.04f, 0.06f, Shade(0.9f));  // ears
+        Ellipse(kHead, kHeadRx, kHeadRy, looks_.skin);
         const Color eye(0.12f, 0.1f, 0.1f, 1);
         for (float ex : {0.43f, 0.57f}) {
-            Paint(Around({ex, 0.44f}, 0.022f, 0.022f), [ex](float x, float y) { return Shapes::InCircle(x, y, {ex, 0.44f}, 0.022f); }, eye);
+            Circle({ex, 0.44f}, 0.022f, eye);
             Paint(Rect(ex - 0.05f, 0.37f, 0.1f, 0.03f), [ex](float x, float y) { return Shapes::InSegment(x, y, {ex - 0.035f, 0.385f}, {ex + 0.035f, 0.385f}, 0.011f); },
                   looks_.hair);
         }
@@ -75,7 +73,7 @@ public:
             return;
         }
         if (style == "mohawk") {
-            Paint(Rect(0.45f, 0.07f, 0.1f, 0.26f), [](float x, float y) { return Shapes::InRoundedRect(x, y, Rect(0.45f, 0.07f, 0.1f, 0.26f), 0.04f); }, hair);
+            RoundedRect(Rect(0.45f, 0.07f, 0.1f, 0.26f), 0.04f, hair);
             return;
         }
         Cap(hair);
@@ -85,7 +83,7 @@ public:
             for (int i = 0; i < 7; ++i) {
                 const float a = 3.14159f * (0.1f + 0.8f * float(i) / 6);
                 const Vector2 c(0.5f - 0.2f * std::cos(a), 0.3f - 0.14f * std::sin(a));
-                Paint(Around(c, 0.055f, 0.055f), [c](float x, float y) { return Shapes::InCircle(x, y, c, 0.055f); }, hair);
+                Circle(c, 0.055f, hair);
             }
         if (style == "spiky")
             for (int i = 0; i < 5; ++i) {
@@ -96,6 +94,16 @@ public:
     }
 
 private:
+    // Shapes whose box is known from their own size, painted within exactly that box.
+    void Circle(Vector2 c, float r, Color colour) {
+        Paint(Around(c, r, r), [c, r](float x, float y) { return Shapes::InCircle(x, y, c, r); }, colour);
+    }
+    void Ellipse(Vector2 c, float rx, float ry, Color colour) {
+        Paint(Around(c, rx, ry), [c, rx, ry](float x, float y) { return Shapes::InEllipse(x, y, c, rx, ry); }, colour);
+    }
+    void RoundedRect(Rect r, float radius, Color colour) {
+        Paint(r, [r, radius](float x, float y) { return Shapes::InRoundedRect(x, y, r, radius); }, colour);
+    }
     static bool InDisc(float x, float y) { return Shapes::InCircle(x, y, {0.5f, 0.5f}, 0.5f); }
     // Hair over the top of the head down to the temples, with sideburns.
     void Cap(Color hair) {
