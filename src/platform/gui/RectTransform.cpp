@@ -62,8 +62,7 @@ Rect RectTransform::ScreenBounds() const {
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 p) const {
-    const Vector2 local = toScreen_.Inverse().Apply(p);
-    return local.x >= rect_.xMin() && local.x < rect_.xMax() && local.y >= rect_.yMin() && local.y < rect_.yMax();
+    return rect_.Contains(toScreen_.Inverse().Apply(p));
 }
 
 RectTransform* RectTransform::Require(GameObject* object) {
