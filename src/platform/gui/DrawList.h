@@ -26,7 +26,6 @@ enum class DrawMode : uint8_t {
 struct DrawTexture {
     const Texture2D* texture = nullptr;
     int atlasPage = -1;
-    bool IsSolid() const { return texture == nullptr && atlasPage < 0; }
     bool operator==(const DrawTexture&) const = default;
 };
 

@@ -24,7 +24,6 @@ public:
     static void BuildDrawList(DrawList& list);
 
     static const GuiStats& Stats() { return stats_; }
-    static const DrawList& LastDrawList() { return list_; }
 
 private:
     static inline GuiStats stats_;

@@ -21,7 +21,6 @@ public:
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect texelRect, SpriteBorder border);
 
     const Texture2D* texture() const { return texture_.get(); }
-    const std::shared_ptr<Texture2D>& sharedTexture() const { return texture_; }
     Rect rect() const { return rect_; }  // texels
     const SpriteBorder& border() const { return border_; }
     // rect() in 0..1 texture coordinates.

@@ -27,7 +27,6 @@ public:
     static void SetGravity(Vector3 g);
 
     btDiscreteDynamicsWorld& world() { return *world_; }
-    btCollisionDispatcher& dispatcher() { return *dispatcher_; }
 
     void Add(ColliderBody& body, int group, int mask);
     void Remove(ColliderBody& body);

@@ -57,8 +57,6 @@ public:
     void WakeUp();
     bool IsSleeping() const;
 
-    Collider* attachedCollider() const { return collider_; }
-
     void Awake() override;
     void OnDestroy() override;
 

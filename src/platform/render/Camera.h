@@ -36,7 +36,6 @@ public:
 
     Matrix4x4 worldToCameraMatrix() const;  // right-handed camera space, looking down -Z
     Matrix4x4 projectionMatrix() const;     // OpenGL clip space
-    Matrix4x4 viewProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
 
     // x, y in pixels from the bottom left; z = depth in metres along the camera's forward
     // (negative behind the camera).

@@ -31,7 +31,6 @@ public:
     void Fill(Color c);
     // Straight RGBA bytes, width * height * 4, bottom row first.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
-    std::vector<uint8_t>& mutablePixels() { return pixels_; }
     // Marks the pixels (or filter and wrap) changed: the next frame uploads them.
     void Apply() { ++version_; }
     uint64_t version() const { return version_; }

@@ -28,7 +28,6 @@ public:
     void Swap();
 
     bool quitRequested() const { return quit_; }
-    void RequestQuit() { quit_ = true; }
     void SetFullscreen(bool fullscreen);
     bool isFullscreen() const;
     // Window size in screen coordinates and drawable size in pixels (they differ on HiDPI).
