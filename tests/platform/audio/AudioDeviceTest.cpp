@@ -2,12 +2,10 @@
 // that cannot open leaves the game silent with a single log line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +13,8 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
+#include "support/ScopedEnv.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -23,30 +23,28 @@ using engine::AudioEngine;
 // A windowed run's device settings for one test, undone afterwards.
 class DeviceRun {
 public:
-    DeviceRun(const char* driver, const std::string& file) {
-        setenv("SDL_AUDIODRIVER", driver, 1);
-        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    DeviceRun(const char* driver, const std::string& file)
+        : driver_("SDL_AUDIODRIVER", driver), file_("SDL_DISKAUDIOFILE", file.c_str()) {
         engine::Application::isHeadless = false;
     }
     ~DeviceRun() {
         AudioEngine::Close();
         engine::Application::isHeadless = true;
-        unsetenv("SDL_AUDIODRIVER");
-        unsetenv("SDL_DISKAUDIOFILE");
     }
+
+private:
+    ScopedEnv driver_, file_;
 };
 
-std::vector<float> ReadFloats(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+std::vector<float> AsFloats(const std::string& bytes) {
     std::vector<float> samples(bytes.size() / sizeof(float));
     std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
     return samples;
 }
 
 TEST(AudioDevice, TheDiskDriverReceivesTheMixAsFloatPcm) {
-    const std::string file = (std::filesystem::temp_directory_path() / "dorvalo-audio-test.raw").string();
-    std::filesystem::remove(file);
+    ScratchDir dir;
+    const std::string file = dir.File("mix.raw");
     {
         DeviceRun run("disk", file);
         ASSERT_TRUE(AudioEngine::Open());
@@ -63,8 +61,7 @@ TEST(AudioDevice, TheDiskDriverReceivesTheMixAsFloatPcm) {
         mixer.RemoveSource(source);
     }
     EXPECT_FALSE(AudioEngine::HasDevice());
-    const std::vector<float> pcm = ReadFloats(file);
-    std::filesystem::remove(file);
+    const std::vector<float> pcm = AsFloats(dir.Read("mix.raw"));
     ASSERT_GT(pcm.size(), size_t(AudioEngine::SampleRate / 10) * 2);
     float peak = 0;
     for (float s : pcm) peak = std::max(peak, std::fabs(s));

@@ -1,7 +1,7 @@
 // Font discovery: the override directory, nested folders, and the message when fonts are missing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +9,8 @@
 #include "platform/core/Debug.h"
 #include "platform/text/FontLocator.h"
 #include "platform/text/TextEngine.h"
+#include "support/ScopedEnv.h"
+#include "support/ScratchDir.h"
 
 namespace engine::test {
 namespace {
@@ -17,24 +19,9 @@ namespace fs = std::filesystem;
 
 class FontLocatorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("dorvalo_fonts_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        const char* previous = std::getenv("DORVALO_FONT_DIR");
-        hadOverride_ = previous != nullptr;
-        if (previous) previousOverride_ = previous;
-    }
-    void TearDown() override {
-        if (hadOverride_) ::setenv("DORVALO_FONT_DIR", previousOverride_.c_str(), 1);
-        else ::unsetenv("DORVALO_FONT_DIR");
-        fs::remove_all(dir_);
-    }
-
-    fs::path dir_;
-    bool hadOverride_ = false;
-    std::string previousOverride_;
+    ScratchDir scratch_;
+    const fs::path dir_{scratch_.Path()};
+    ScopedEnv fontDir_{"DORVALO_FONT_DIR"};
 };
 
 TEST_F(FontLocatorTest, MissingFontsNameTheirDebianPackages) {
@@ -53,7 +40,7 @@ TEST_F(FontLocatorTest, OverrideDirectoryComesFirstAndIsSearchedDeep) {
     fs::create_directories(dir_ / "nested" / "deeper");
     fs::copy_file(system.files.latin, dir_ / "nested" / "deeper" / "DejaVuSans.ttf");
 
-    ::setenv("DORVALO_FONT_DIR", dir_.c_str(), 1);
+    fontDir_.Set(dir_.c_str());
     const std::vector<std::string> dirs = FontLocator::DefaultSearchDirs();
     ASSERT_FALSE(dirs.empty());
     EXPECT_EQ(dirs.front(), dir_.string());
@@ -64,7 +51,7 @@ TEST_F(FontLocatorTest, OverrideDirectoryComesFirstAndIsSearchedDeep) {
 }
 
 TEST_F(FontLocatorTest, OverrideThatIsNotADirectoryIsReportedAndSkipped) {
-    ::setenv("DORVALO_FONT_DIR", (dir_ / "nope").c_str(), 1);
+    fontDir_.Set((dir_ / "nope").c_str());
     Debug::Capture capture;
     const std::vector<std::string> dirs = FontLocator::DefaultSearchDirs();
     EXPECT_TRUE(capture.Contains("DORVALO_FONT_DIR is not a directory"));
