@@ -4,13 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb/stb_image.h>
-
-#include "platform/core/Debug.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -23,49 +17,21 @@
 #include "platform/gui/SpritePainter.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/UiBuilder.h"
-#include "support/ScratchDir.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/window/Window.h"
+#include "support/PngPicture.h"
+#include "support/ScratchDir.h"
+#include "support/TestWindow.h"
 
 namespace engine::test {
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
-
-class Picture {
-public:
-    bool Load(const std::string& path) {
-        int channels = 0;
-        unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 3);
-        if (!data) return false;
-        pixels.assign(data, data + size_t(width) * size_t(height) * 3);
-        stbi_image_free(data);
-        return true;
-    }
-    Rgb At(int x, int y) const {  // GUI pixels: top left origin, as the PNG
-        const unsigned char* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 3];
-        return {p[0], p[1], p[2]};
-    }
-    int width = 0, height = 0;
-    std::vector<unsigned char> pixels;
-};
 
 class GuiScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
         World::Reset();
-        WindowOptions options;
-        options.title = "gui test";
-        options.width = 320;
-        options.height = 180;
-        options.resizable = false;
-        Debug::SetQuiet(true);
-        const bool opened = window.Open(options);
-        Debug::SetQuiet(false);
-        if (!opened) GTEST_SKIP() << "No OpenGL 3.3 core context here (" << window.lastError() << ")";
+        if (!OpenTestWindow(window, "gui test", 320, 180)) GTEST_SKIP() << "No OpenGL 3.3 core context here (" << window.lastError() << ")";
         ASSERT_TRUE(Graphics::InitializeOpenGL());
         GuiLayer::Install();
         FrameLoop::hooks().render = [] { Graphics::RenderFrame(); };
@@ -77,10 +43,10 @@ protected:
         window.Close();
         Screen::Reset();
     }
-    Picture Shot() {
+    PngPicture Shot() {  // GUI pixels: top left origin, as the PNG
         const std::string path = dir.File("gui.png");
         EXPECT_TRUE(Graphics::WriteScreenshot(path));
-        Picture picture;
+        PngPicture picture;
         EXPECT_TRUE(picture.Load(path));
         return picture;
     }
@@ -113,8 +79,8 @@ TEST_F(GuiScreenshotTest, CanvasPanelsAndImmediateModeTexturesLandWhereTheLayout
     FrameLoop::RunFrame(1.0f / 60);
     EXPECT_EQ(GuiLayer::Stats().drawCalls, 3) << "the panels in one draw, the masked part, then the overlay";
 
-    const Picture shot = Shot();
-    ASSERT_EQ(shot.width, 320);
+    const PngPicture shot = Shot();
+    ASSERT_EQ(shot.width(), 320);
     const Rgb blended = shot.At(40, 40);
     EXPECT_NEAR(blended.r, 128, 3);
     EXPECT_NEAR(blended.b, 128, 3);
@@ -133,7 +99,7 @@ TEST_F(GuiScreenshotTest, TextIsDrawnFromTheGlyphAtlasAndNewGlyphsReachTheGpu) {
     RectTransform* area = UiBuilder::Stretched("Label", canvas->transform(), 0);
     Text* text = UiBuilder::AddText(area, "\u2588\u2588\u2588\u2588", 300, TextAnchor::MiddleCenter, Color(1, 1, 1, 1));
     FrameLoop::RunFrame(1.0f / 60);
-    const Picture first = Shot();
+    const PngPicture first = Shot();
     const Rgb middle = first.At(160, 90);
     EXPECT_GT(middle.r, 200) << "full blocks of white text in the middle";
     EXPECT_LT(first.At(5, 5).r, 60) << "and none in the corner";
@@ -144,7 +110,7 @@ TEST_F(GuiScreenshotTest, TextIsDrawnFromTheGlyphAtlasAndNewGlyphsReachTheGpu) {
     FrameLoop::RunFrame(1.0f / 60);
     EXPECT_GT(atlas.GlyphCount(), glyphs);
     for (size_t i = 0; i < atlas.PageCount(); ++i) EXPECT_TRUE(atlas.GetPage(i).dirty.Empty()) << "page " << i << " uploaded";
-    const Picture second = Shot();
+    const PngPicture second = Shot();
     int lit = 0;
     for (int x = 0; x < 320; ++x) lit += second.At(x, 90).r > 128 ? 1 : 0;
     EXPECT_GT(lit, 20) << "the Farsi word is drawn";

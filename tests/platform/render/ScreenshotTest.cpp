@@ -2,17 +2,11 @@
 // display): a known scene is drawn, written as a PNG, read back and checked pixel by pixel.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb/stb_image.h>
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "support/ScratchDir.h"
 #include "platform/render/BuiltinAssets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -22,48 +16,24 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Screen.h"
 #include "platform/window/Window.h"
+#include "support/PngPicture.h"
+#include "support/ScopedEnv.h"
+#include "support/ScratchDir.h"
+#include "support/TestWindow.h"
 
 using namespace engine;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-class Image {
-public:
-    bool Load(const std::string& path) {
-        unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 3);
-        if (!data) return false;
-        pixels.assign(data, data + size_t(width) * size_t(height) * 3);
-        stbi_image_free(data);
-        return true;
-    }
-    // Screen points count from the bottom left; PNG rows from the top.
-    Rgb At(Vector3 screen) const {
-        const int x = int(screen.x), y = height - 1 - int(screen.y);
-        const unsigned char* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 3];
-        return {p[0], p[1], p[2]};
-    }
-    int width = 0, height = 0, channels = 0;
-    std::vector<unsigned char> pixels;
-};
+// The picture's pixel under a screen point (x, y from the bottom left).
+Rgb At(const PngPicture& image, Vector3 screen) { return image.AtScreen(int(screen.x), int(screen.y)); }
 
 class ScreenshotTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         World::Reset();
         RenderSettings::Reset();
-        WindowOptions options;
-        options.title = "render test";
-        options.width = 320;
-        options.height = 180;
-        options.resizable = false;
-        Debug::SetQuiet(true);
-        const bool opened = window.Open(options);
-        Debug::SetQuiet(false);
-        if (!opened)
+        if (!OpenTestWindow(window, "render test", 320, 180))
             GTEST_SKIP() << "No OpenGL 3.3 core context here (" << window.lastError()
                          << "); run under xvfb-run -a, or with no DISPLAY for SDL's offscreen driver";
         GraphicsOptions graphics;
@@ -119,16 +89,16 @@ TEST_P(ScreenshotTest, KnownSceneShowsWhereTheCameraSaysAndReadsBackUpright) {
     ScratchDir dir;
     const std::string path = dir.File("scene.png");
     ASSERT_TRUE(Graphics::WriteScreenshot(path));
-    Image image;
+    PngPicture image;
     ASSERT_TRUE(image.Load(path));
-    ASSERT_EQ(image.width, 320);
-    ASSERT_EQ(image.height, 180);
+    ASSERT_EQ(image.width(), 320);
+    ASSERT_EQ(image.height(), 180);
 
-    const Rgb red = image.At(cam->WorldToScreenPoint({4, 1, -1}));  // the faces toward the camera
-    const Rgb blue = image.At(cam->WorldToScreenPoint({-4, 1, -1}));
-    const Rgb grass = image.At(cam->WorldToScreenPoint({3, 0, -5}));
-    const Rgb shade = image.At(cam->WorldToScreenPoint({0, 0, -4}));
-    const Rgb sky = image.At({160, 175, 0});
+    const Rgb red = At(image, cam->WorldToScreenPoint({4, 1, -1}));  // the faces toward the camera
+    const Rgb blue = At(image, cam->WorldToScreenPoint({-4, 1, -1}));
+    const Rgb grass = At(image, cam->WorldToScreenPoint({3, 0, -5}));
+    const Rgb shade = At(image, cam->WorldToScreenPoint({0, 0, -4}));
+    const Rgb sky = At(image, {160, 175, 0});
     EXPECT_GT(cam->WorldToScreenPoint({4, 1, -1}).x, 160.0f);
     EXPECT_GT(red.r, 2 * red.g);
     EXPECT_GT(red.r, 2 * red.b);
@@ -154,10 +124,10 @@ TEST_P(ScreenshotTest, FogTurnsDistantGroundIntoTheFogColour) {
     Graphics::RenderFrame();
     ScratchDir dir;
     ASSERT_TRUE(Graphics::WriteScreenshot(dir.File("fog.png")));
-    Image image;
+    PngPicture image;
     ASSERT_TRUE(image.Load(dir.File("fog.png")));
-    const Rgb near = image.At(cam->WorldToScreenPoint({0, 0, 5}));
-    const Rgb far = image.At(cam->WorldToScreenPoint({0, 0, 150}));
+    const Rgb near = At(image, cam->WorldToScreenPoint({0, 0, 5}));
+    const Rgb far = At(image, cam->WorldToScreenPoint({0, 0, 150}));
     EXPECT_LT(near.r, 20);
     EXPECT_GT(near.g, 190);
     EXPECT_GT(far.r, 235);
@@ -183,11 +153,11 @@ TEST_P(ScreenshotTest, MainTextureOffsetScrollsAndInstancesKeepTheirOwnColour) {
     Graphics::RenderFrame();
     ScratchDir dir;
     ASSERT_TRUE(Graphics::WriteScreenshot(dir.File("offset.png")));
-    Image image;
+    PngPicture image;
     ASSERT_TRUE(image.Load(dir.File("offset.png")));
-    const Rgb leftOfLeft = image.At(cam->WorldToScreenPoint({-1.5f, 0, 0}));
-    const Rgb rightOfLeft = image.At(cam->WorldToScreenPoint({-0.5f, 0, 0}));
-    const Rgb leftOfRight = image.At(cam->WorldToScreenPoint({0.5f, 0, 0}));
+    const Rgb leftOfLeft = At(image, cam->WorldToScreenPoint({-1.5f, 0, 0}));
+    const Rgb rightOfLeft = At(image, cam->WorldToScreenPoint({-0.5f, 0, 0}));
+    const Rgb leftOfRight = At(image, cam->WorldToScreenPoint({0.5f, 0, 0}));
     EXPECT_GT(leftOfLeft.g, 200);
     EXPECT_LT(leftOfLeft.r, 50);
     EXPECT_GT(rightOfLeft.r, 200);
@@ -208,12 +178,11 @@ TEST(WindowTest, NoOpenGlContextIsOneClearErrorAndTheRendererStaysHeadless) {
     Debug::SetQuiet(false);
     window.Close();
 
-    const char* previous = std::getenv("SDL_VIDEODRIVER");
-    const std::string kept = previous ? previous : "";
-    setenv("SDL_VIDEODRIVER", "dummy", 1);  // SDL's dummy driver has no OpenGL
     Debug::Capture log;
-    EXPECT_FALSE(window.Open(WindowOptions{}));
-    previous ? setenv("SDL_VIDEODRIVER", kept.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+    {
+        ScopedEnv dummy("SDL_VIDEODRIVER", "dummy");  // SDL's dummy driver has no OpenGL
+        EXPECT_FALSE(window.Open(WindowOptions{}));
+    }
     EXPECT_NE(window.lastError().find("OpenGL 3.3"), std::string::npos) << window.lastError();
     EXPECT_NE(window.lastError().find("dummy"), std::string::npos) << window.lastError();
     EXPECT_EQ(window.lastError().find('\n'), std::string::npos);
