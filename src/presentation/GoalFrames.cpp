@@ -26,7 +26,7 @@ void Bar(engine::Mesh& into, const engine::Mesh& cylinder, Vector3 from, Vector3
     engine::MeshCombiner::Append(into, {&cylinder, place, tint});
 }
 
-void Frame(engine::Mesh& into, const GoalGeometry& g, float side) {
+void Frame(engine::Mesh& into, const GoalFrames::Geometry& g, float side) {
     static const auto cylinder = engine::MeshFactory::Cylinder(1, 1, 12);
     const float x = side * (g.line + g.postRadius), back = side * (g.line + g.depth);
     const float z = g.width / 2 + g.postRadius, top = g.height + g.postRadius;
@@ -42,7 +42,7 @@ void Frame(engine::Mesh& into, const GoalGeometry& g, float side) {
 }
 
 // Cord grids on the back, the sides and the roof; the texture repeats once per cell.
-void Net(engine::MeshBuilder& b, const GoalGeometry& g, float side) {
+void Net(engine::MeshBuilder& b, const GoalFrames::Geometry& g, float side) {
     const float x0 = side * g.line, x1 = side * (g.line + g.depth);
     const float z = g.width / 2 + g.postRadius, top = g.height + g.postRadius;
     const float across = 2 * z / NetCell, up = top / NetCell, deep = g.depth / NetCell;
@@ -66,7 +66,7 @@ engine::GameObject* Show(const char* name, std::shared_ptr<engine::Mesh> mesh, s
 
 }  // namespace
 
-void GoalFrames::Build(const GoalGeometry& goal) {
+void GoalFrames::Build(const Geometry& goal) {
     auto frames = std::make_shared<engine::Mesh>();
     frames->name = "GoalFrames";
     auto nets = std::make_shared<engine::Mesh>();

@@ -4,14 +4,13 @@
 
 namespace Varnel::Dorvalo {
 
-struct GoalGeometry {
-    float line = 50;  // goal lines at x = +-line
-    float width = 14, height = 3.8f, depth = 2.5f, postRadius = 0.12f;
-};
-
 class GoalFrames {
 public:
-    static void Build(const GoalGeometry& goal);
+    struct Geometry {
+        float line = 50;  // goal lines at x = +-line
+        float width = 14, height = 3.8f, depth = 2.5f, postRadius = 0.12f;
+    };
+    static void Build(const Geometry& goal);
 };
 
 }  // namespace Varnel::Dorvalo

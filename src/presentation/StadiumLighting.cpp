@@ -17,7 +17,7 @@ struct Light {
     Color ambient;
 };
 
-Light For(const SkyLook& look) {
+Light For(const StadiumLighting::Sky& look) {
     if (look.time == "night")
         return look.floodlights ? Light{{62, 25, 0}, {1, 0.98f, 0.94f, 1}, 0.85f, {0.36f, 0.38f, 0.42f, 1}}
                                 : Light{{50, -40, 0}, {0.55f, 0.62f, 0.8f, 1}, 0.45f, {0.2f, 0.22f, 0.3f, 1}};
@@ -28,7 +28,7 @@ Light For(const SkyLook& look) {
 
 }  // namespace
 
-void StadiumLighting::Apply(const SkyLook& look) {
+void StadiumLighting::Apply(const Sky& look) {
     Light light = For(look);
     if (look.overcast) {
         light.intensity *= 0.65f;

@@ -8,17 +8,16 @@
 
 namespace Varnel::Dorvalo {
 
-struct SkyLook {
-    std::string time = "day";  // "day", "dusk" or "night"
-    engine::Color top, horizon, fog;
-    float fogDensity = 0.002f;
-    bool floodlights = false;
-    bool overcast = false;  // rain or snow: a flatter, greyer light
-};
-
 class StadiumLighting {
 public:
-    static void Apply(const SkyLook& look);
+    struct Sky {
+        std::string time = "day";  // "day", "dusk" or "night"
+        engine::Color top, horizon, fog;
+        float fogDensity = 0.002f;
+        bool floodlights = false;
+        bool overcast = false;  // rain or snow: a flatter, greyer light
+    };
+    static void Apply(const Sky& look);
 };
 
 }  // namespace Varnel::Dorvalo

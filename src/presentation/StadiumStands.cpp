@@ -33,14 +33,14 @@ Color Darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, 1}; }
 float StepHeight(int row) { return StadiumStands::FrontHeight + float(row) * StadiumStands::RowRise; }
 float StepDepth(int row) { return float(row) * StadiumStands::RowDepth; }
 
-Color TierColour(const StandLayout& layout, int row) {
+Color TierColour(const StadiumStands::Layout& layout, int row) {
     if (layout.tiers.empty()) return Concrete;
     const size_t tier = size_t(row) * layout.tiers.size() / size_t(layout.rows);
     return layout.tiers[tier];
 }
 
 // The terrace of one stand `length` long, with its wall, ends and (if asked) roof.
-void Terrace(engine::MeshBuilder& b, const StandLayout& layout, float length, bool roofed) {
+void Terrace(engine::MeshBuilder& b, const StadiumStands::Layout& layout, float length, bool roofed) {
     const float x = length / 2;
     const float depth = StepDepth(layout.rows), top = StepHeight(layout.rows);
     MeshShapes::Quad(b, {-x, 0, 0}, {-x, StepHeight(0), 0}, {x, StepHeight(0), 0}, {x, 0, 0}, Vector3::back(), Concrete);
@@ -79,7 +79,7 @@ void Spectator(engine::MeshBuilder& b, Vector3 at, float scale, Color shirt, Col
                      neck + Vector3(head, 0.24f * scale, 0), neck + Vector3(head, 0.02f, 0), facing, skin);
 }
 
-void Crowd(engine::MeshBuilder& b, const StandLayout& layout, float length, std::minstd_rand& draw) {
+void Crowd(engine::MeshBuilder& b, const StadiumStands::Layout& layout, float length, std::minstd_rand& draw) {
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     const int seats = int(length / SeatSpacing);
     for (int row = 0; row < layout.rows; ++row)
@@ -109,7 +109,7 @@ engine::GameObject* Show(const char* name, const engine::Mesh& mesh, const engin
 
 }  // namespace
 
-void StadiumStands::Build(const StandLayout& layout) {
+void StadiumStands::Build(const Layout& layout) {
     const float front = layout.frontDistance, back = BackDistance(layout);
     // The long stands reach past the corners to meet the end stands' backs.
     const float longLength = 2 * (layout.half.x + back), endLength = 2 * (layout.half.y + front);
@@ -137,7 +137,7 @@ void StadiumStands::Build(const StandLayout& layout) {
         // The crowd goes first in the one draw, so the steps behind it fail the depth test.
         engine::Mesh stand;
         engine::MeshBuilder builder(stand, true);
-        StandLayout rows = layout;
+        Layout rows = layout;
         rows.rows = std::min(side.rows, layout.rows);
         Crowd(builder, rows, side.length, draw);
         Terrace(builder, rows, side.length, side.roofed);

@@ -110,7 +110,7 @@ std::vector<Color> Supporters() {
 }
 
 float Stands(const StadiumInfo& info) {
-    StandLayout layout;
+    StadiumStands::Layout layout;
     layout.half = PitchHalf(info);
     layout.frontDistance = info.BoardDistance + StandGap;
     layout.tiers = ToColors(info.Look.StandColors);
