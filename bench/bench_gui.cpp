@@ -7,12 +7,11 @@
 #include <chrono>
 #include <string>
 
+#include "BenchGame.h"
+#include "BenchWindow.h"
 #include "data/Content.h"
-#include "data/ContentLoader.h"
 #include "data/DataStorage.h"
 #include "localization/CurrentLanguage.h"
-#include "platform/core/ContentDirectory.h"
-#include "platform/core/Debug.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
@@ -23,7 +22,6 @@
 #include "platform/render/Screen.h"
 #include "platform/text/TextEngine.h"
 #include "platform/window/Window.h"
-#include "scenes/GameScenes.h"
 
 namespace {
 
@@ -34,21 +32,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float Frame = 1.0f / 60.0f;
 
-bool LoadGame() {
-    static bool loaded = false;
-    if (loaded) return true;
-    const std::string dir = ContentDirectory::Find();
-    Varnel::Dorvalo::ContentLoader::Result content = Varnel::Dorvalo::ContentLoader::Load(dir);
-    if (!content.Ok()) return false;
-    SO::Content::SetMain(std::move(content.content));
-    Varnel::Dorvalo::RegisterGameScenes(dir);
-    loaded = true;
-    return true;
-}
-
 // A stadium past its intro, the HUD showing; `language` 25 or 30.
 bool StartMatch(int language) {
-    if (!LoadGame()) return false;
+    if (!LoadGameOnce()) return false;
     World::Reset();
     Input::Reset();
     Random::InitState(5);
@@ -91,12 +77,7 @@ BENCHMARK(BM_HudFrameHeadless)->Arg(L::English)->Arg(L::Farsi)->Unit(benchmark::
 // Arg: language code. The whole GUI pass on a 1280x720 context after the 3D frame.
 void BM_HudFrameDrawn(benchmark::State& state) {
     Window window;
-    WindowOptions options;
-    options.title = "gui bench";
-    options.vsync = false;
-    Debug::SetQuiet(true);
-    const bool opened = window.Open(options) && Graphics::InitializeOpenGL();
-    Debug::SetQuiet(false);
+    const bool opened = OpenBenchWindow(window, "gui bench");
     if (!opened || !StartMatch(int(state.range(0)))) {
         state.SkipWithError("no OpenGL 3.3 context or no content (run under xvfb-run -a)");
         return;
@@ -132,7 +113,7 @@ BENCHMARK(BM_HudFrameDrawn)->Arg(L::English)->Arg(L::Farsi)->Unit(benchmark::kMi
 // Arg: language code. Every team and footballer name at the HUD's pixel sizes on a 720p
 // screen (card name 22 px bold, scores 37 px bold, clock 27 px bold) and a menu size (18 px).
 void BM_GlyphAtlasForGameTexts(benchmark::State& state) {
-    if (!LoadGame()) {
+    if (!LoadGameOnce()) {
         state.SkipWithError("no content");
         return;
     }

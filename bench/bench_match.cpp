@@ -6,37 +6,24 @@
 #include <string>
 #include <vector>
 
-#include "data/Content.h"
-#include "data/ContentLoader.h"
+#include "BenchGame.h"
 #include "gameplay/AIPlayerControl.h"
 #include "gameplay/Ball.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/MatchSimulation.h"
 #include "gameplay/Player.h"
 #include "gameplay/TeamControl.h"
-#include "platform/core/ContentDirectory.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
-#include "scenes/GameScenes.h"
 
 using namespace Varnel::Dorvalo::Gameplay;
 
 namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
-
-void LoadGameOnce() {
-    static bool loaded = false;
-    if (loaded) return;
-    const std::string dir = engine::ContentDirectory::Find();
-    Varnel::Dorvalo::ContentLoader::Result content = Varnel::Dorvalo::ContentLoader::Load(dir);
-    Varnel::Dorvalo::ScriptableObjects::Content::SetMain(std::move(content.content));
-    Varnel::Dorvalo::RegisterGameScenes(dir);
-    loaded = true;
-}
 
 SimulationOptions Options(int seed, int minutes) {
     SimulationOptions o;
@@ -50,7 +37,10 @@ SimulationOptions Options(int seed, int minutes) {
 
 // One 3-minute match per iteration.
 void BM_SimulatedMatch(benchmark::State& state) {
-    LoadGameOnce();
+    if (!LoadGameOnce()) {
+        state.SkipWithError("no content");
+        return;
+    }
     double frames = 0, sim = 0, wall = 0;
     int seed = 1;
     for (auto _ : state) {
@@ -80,7 +70,10 @@ struct Spread {
 
 // Figures per match over 50 seeds of 3-minute matches (one iteration plays all 50).
 void BM_MatchSurvey(benchmark::State& state) {
-    LoadGameOnce();
+    if (!LoadGameOnce()) {
+        state.SkipWithError("no content");
+        return;
+    }
     const char* names[] = {"goals", "shots", "throw_ins", "corners", "goal_kicks", "passes", "tackles_won"};
     std::vector<Spread> spreads(std::size(names));
     int finished = 0;

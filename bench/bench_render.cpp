@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "platform/core/Debug.h"
+#include "BenchWindow.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -104,15 +104,9 @@ void MoveFootballers(int frame) {
 
 bool OpenContext(benchmark::State& state, Window& window, int msaa) {
     World::Reset();
-    WindowOptions options;
-    options.title = "render bench";
-    options.vsync = false;
-    Debug::SetQuiet(true);
-    const bool opened = window.Open(options);
-    Debug::SetQuiet(false);
     GraphicsOptions graphics;
     graphics.msaaSamples = msaa;
-    if (!opened || !Graphics::InitializeOpenGL(graphics)) {
+    if (!OpenBenchWindow(window, "render bench", graphics)) {
         state.SkipWithError("no OpenGL 3.3 context (run under xvfb-run -a, or with no DISPLAY)");
         return false;
     }

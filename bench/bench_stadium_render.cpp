@@ -10,14 +10,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/Content.h"
-#include "data/ContentLoader.h"
+#include "BenchGame.h"
+#include "BenchWindow.h"
 #include "data/DataStorage.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/Player.h"
 #include "gameplay/TeamControl.h"
-#include "platform/core/ContentDirectory.h"
-#include "platform/core/Debug.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -27,7 +25,6 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/window/Window.h"
-#include "scenes/GameScenes.h"
 
 namespace {
 
@@ -38,18 +35,6 @@ using Clock = std::chrono::steady_clock;
 constexpr float Frame = 1.0f / 60.0f;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-bool LoadGame() {
-    static bool loaded = false;
-    if (loaded) return true;
-    const std::string dir = ContentDirectory::Find();
-    Varnel::Dorvalo::ContentLoader::Result content = Varnel::Dorvalo::ContentLoader::Load(dir);
-    if (!content.Ok()) return false;
-    SO::Content::SetMain(std::move(content.content));
-    Varnel::Dorvalo::RegisterGameScenes(dir);
-    loaded = true;
-    return true;
-}
 
 // Both sides in the computer's hands, so the match plays itself.
 void HandBothTeamsToAI() {
@@ -67,13 +52,8 @@ void BM_StadiumMatchFrame(benchmark::State& state) {
     GraphicsOptions graphics;
     graphics.msaaSamples = int(state.range(1));
     Window window;
-    WindowOptions options;
-    options.title = "stadium bench";
-    options.vsync = false;
-    Debug::SetQuiet(true);
-    const bool opened = window.Open(options) && Graphics::InitializeOpenGL(graphics);
-    Debug::SetQuiet(false);
-    if (!opened || !LoadGame()) {
+    const bool opened = OpenBenchWindow(window, "stadium bench", graphics);
+    if (!opened || !LoadGameOnce()) {
         state.SkipWithError("no OpenGL 3.3 context or no content (run under xvfb-run -a)");
         return;
     }
