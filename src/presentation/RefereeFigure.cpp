@@ -14,12 +14,18 @@ namespace {
 constexpr engine::Color Kit{0.06f, 0.06f, 0.07f, 1};
 const FigureLook Look{{0.78f, 0.58f, 0.42f, 1}, "short", {0.12f, 0.09f, 0.07f, 1}};
 
+// The template's own node of that name, or a new one.
+engine::GameObject* Node(engine::Transform* parent, const char* name) {
+    if (engine::Transform* found = parent->Find(name)) return found->gameObject();
+    return engine::GameObject::Create(name, parent);
+}
+
 }  // namespace
 
 void RefereeFigure::Build(Gameplay::Refery& referee) {
     engine::GameObject* root = referee.gameObject();
-    engine::GameObject* body = engine::GameObject::Create("BaseBody", root->transform());
-    engine::GameObject* mesh = engine::GameObject::Create("BodyMesh", body->transform());
+    engine::GameObject* body = Node(root->transform(), "BaseBody");
+    engine::GameObject* mesh = Node(body->transform(), "BodyMesh");
     engine::Skeleton& skeleton = *FigureRig::Build(root, body->transform(), nullptr, nullptr);
     engine::SkinnedMeshRenderer* renderer = FigureParts::Body(*mesh, skeleton, Look);
     renderer->GetMaterial(FigureMeshBuilder::Shorts)->color = Kit;

@@ -13,6 +13,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Texture2D.h"
 #include "presentation/AdBoards.h"
+#include "presentation/CornerFlags.h"
 #include "presentation/Floodlights.h"
 #include "presentation/GoalFrames.h"
 #include "presentation/LookTextures.h"
@@ -94,6 +95,7 @@ void Grass(const StadiumInfo& info) {
     paint->name = "PitchLines";
     paint->depthOffset = 1;
     Show("PitchLines", PitchMarkings::Build(half, info.GoalWidth), paint);
+    CornerFlags::Build(half, info.Look.BoardColors.empty() ? Color(1, 0.85f, 0.1f, 1) : ToColor(info.Look.BoardColors[0]));
 }
 
 // The crowd wears the two teams' first colours most.
