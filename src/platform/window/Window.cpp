@@ -8,6 +8,7 @@
 #include "platform/core/Debug.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
+#include "platform/render/gl/GlString.h"
 #include "platform/window/SdlInputBackend.h"
 
 namespace engine {
@@ -46,10 +47,6 @@ namespace {
 std::string Driver() {
     const char* d = SDL_GetCurrentVideoDriver();
     return d ? d : "none";
-}
-std::string GlText(GLenum name) {
-    const GLubyte* s = glGetString(name);
-    return s ? reinterpret_cast<const char*>(s) : "unknown";
 }
 }  // namespace
 
@@ -99,14 +96,14 @@ bool Window::Open(const WindowOptions& options) {
                     SDL_GetError());
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
     if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33)
-        return fail("The window needs an OpenGL 3.3 core context; found OpenGL " + GlText(GL_VERSION) + " on " +
-                    GlText(GL_RENDERER));
+        return fail("The window needs an OpenGL 3.3 core context; found OpenGL " + GlString(GL_VERSION) + " on " +
+                    GlString(GL_RENDERER));
     // Xvfb and the offscreen driver refuse a swap interval; that only means no vsync.
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     impl_->UpdateScreen();
     Debug::Log("Window " + std::to_string(width()) + "x" + std::to_string(height()) + " (drawable " +
                std::to_string(Screen::width) + "x" + std::to_string(Screen::height) + "), video driver " + Driver() +
-               ", OpenGL " + GlText(GL_VERSION) + ", " + GlText(GL_RENDERER) +
+               ", OpenGL " + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) +
                (options.vsync ? ", vsync" : ", no vsync"));
     return true;
 }

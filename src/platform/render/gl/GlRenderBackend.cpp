@@ -24,16 +24,12 @@
 #include "platform/render/RenderView.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gl/GlShaderSources.h"
+#include "platform/render/gl/GlString.h"
 
 namespace engine {
 namespace {
 
 uint32_t gNextGeneration = 1;
-
-std::string GlString(GLenum name) {
-    const GLubyte* s = glGetString(name);
-    return s ? reinterpret_cast<const char*>(s) : "unknown";
-}
 
 int FogModeIndex() {
     if (!RenderSettings::fog) return 0;
