@@ -171,7 +171,7 @@ void BM_RenderEffectsFrame(benchmark::State& state) {
     }
     state.counters["drawCalls"] = Graphics::stats().drawCalls;
     state.counters["allocsPerFrame"] = double(allocations) / double(std::max<int64_t>(state.iterations(), 1));
-    FrameLoop::hooks() = FrameLoop::Hooks{};
+    FrameLoop::hooks().render = nullptr;  // only ours: the 2D layer's stay for later benchmarks
     World::Reset();
     window.Close();
     Screen::Reset();

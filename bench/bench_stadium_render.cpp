@@ -108,7 +108,10 @@ void BM_StadiumMatchFrame(benchmark::State& state) {
     state.counters["maxTriangles"] = triangles;
     state.SetLabel(Graphics::Describe());
     if (shots) Graphics::WriteScreenshot(shot + "-play.png");
-    FrameLoop::hooks() = FrameLoop::Hooks{};
+    // Only the hooks set here: the 2D layer installs its own once per process and would not
+    // come back for the next stadium.
+    FrameLoop::hooks().inputSnapshot = nullptr;
+    FrameLoop::hooks().render = nullptr;
     World::Reset();
     window.Close();
     Screen::Reset();
