@@ -61,10 +61,12 @@ int AddAction(AnimatorController& graph, const Locomotion& l, const char* clip, 
     return state;
 }
 
-// A held pose started by a trigger; it lasts until another trigger comes.
-int AddHeld(AnimatorController& graph, const char* clip, std::vector<Condition> when) {
+// A held pose started by a trigger; it lasts until another trigger comes or the figure sets
+// off running (not merely keeps running from before, as a keeper who catches on the run does).
+int AddHeld(AnimatorController& graph, const Locomotion& l, const char* clip, std::vector<Condition> when) {
     const int state = State(graph, clip);
     graph.AddTransition({AnimatorController::AnyState, state, std::move(when), -1, ActionFade});
+    graph.AddTransition({state, l.run, {AnimatorController::BecameTrue("Running")}, -1, ReturnFade});
     return state;
 }
 
@@ -86,11 +88,11 @@ std::shared_ptr<const AnimatorController> BuildFootballer() {
     AddAction(*graph, l, FigureClips::Shoot, "Shoot");
     AddAction(*graph, l, FigureClips::DiveLeft, "DiveLeft");
     AddAction(*graph, l, FigureClips::DiveRight, "DiveRight");
-    AddHeld(*graph, FigureClips::BallInHand, {AnimatorController::Trigger("BallInHand")});
-    AddHeld(*graph, FigureClips::Celebrate, {AnimatorController::Trigger("Happy")});
-    AddHeld(*graph, FigureClips::Sad, {AnimatorController::Trigger("Sad")});
+    AddHeld(*graph, l, FigureClips::BallInHand, {AnimatorController::Trigger("BallInHand")});
+    AddHeld(*graph, l, FigureClips::Celebrate, {AnimatorController::Trigger("Happy")});
+    AddHeld(*graph, l, FigureClips::Sad, {AnimatorController::Trigger("Sad")});
     for (int i = 0; i < 4; ++i)
-        AddHeld(*graph, FigureClips::Warmup[i],
+        AddHeld(*graph, l, FigureClips::Warmup[i],
                 {AnimatorController::Trigger("Warmup"), AnimatorController::Equals("WarmupNum", i)});
     graph->AddTransition({AnimatorController::AnyState, l.idle, {AnimatorController::Trigger("Reset")}, -1, ActionFade});
     // An "EndState" with nothing to end is used up, so it cannot end a later action early.

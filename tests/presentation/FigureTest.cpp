@@ -144,6 +144,20 @@ TEST_F(FootballerGraph, LocomotionFollowsTheBoolsAndActionsHandBack) {
     EXPECT_EQ(animator->CurrentStateName(), "Idle");
 }
 
+TEST_F(FootballerGraph, AHeldPoseLastsUntilTheFigureSetsOffRunning) {
+    animator->SetBool("Running", true);
+    animator->Step(0.02f);
+    EXPECT_EQ(Fire("BallInHand"), "BallInHand") << "a keeper who catches on the run";
+    for (int i = 0; i < 30; ++i) animator->Step(0.02f);
+    EXPECT_EQ(animator->CurrentStateName(), "BallInHand") << "running from before does not end the hold";
+    animator->SetBool("Running", false);
+    animator->Step(0.02f);
+    EXPECT_EQ(animator->CurrentStateName(), "BallInHand");
+    animator->SetBool("Running", true);
+    animator->Step(0.02f);
+    EXPECT_EQ(animator->CurrentStateName(), "Run");
+}
+
 TEST(RefereeGraph, TheWhistleGesturePlaysAndEndsOnEndState) {
     engine::World::Reset();
     auto* animator = engine::GameObject::Create("Referee")->AddComponent<engine::Animator>();

@@ -20,17 +20,24 @@ const Animator::Parameter* Animator::Find(std::string_view name) const {
     return nullptr;
 }
 
-void Animator::SetBool(std::string_view name, bool value) { Slot(name).value = value ? 1.0f : 0.0f; }
+void Animator::Set(std::string_view name, float value) {
+    Parameter& p = Slot(name);
+    if (p.value == value) return;
+    p.value = value;
+    p.changedAt = ++changeClock_;
+}
+
+void Animator::SetBool(std::string_view name, bool value) { Set(name, value ? 1.0f : 0.0f); }
 bool Animator::GetBool(std::string_view name) const {
     const Parameter* p = Find(name);
     return p && p->value != 0.0f;
 }
-void Animator::SetInteger(std::string_view name, int value) { Slot(name).value = float(value); }
+void Animator::SetInteger(std::string_view name, int value) { Set(name, float(value)); }
 int Animator::GetInteger(std::string_view name) const {
     const Parameter* p = Find(name);
     return p ? int(p->value) : 0;
 }
-void Animator::SetFloat(std::string_view name, float value) { Slot(name).value = value; }
+void Animator::SetFloat(std::string_view name, float value) { Set(name, value); }
 float Animator::GetFloat(std::string_view name) const {
     const Parameter* p = Find(name);
     return p ? p->value : 0.0f;
@@ -80,6 +87,11 @@ bool Animator::Holds(const AnimatorController::Transition& transition) const {
             case Mode::If: if (!GetBool(c.parameter)) return false; break;
             case Mode::IfNot: if (GetBool(c.parameter)) return false; break;
             case Mode::Equals: if (GetInteger(c.parameter) != c.value) return false; break;
+            case Mode::BecameTrue: {
+                const Parameter* p = Find(c.parameter);
+                if (!p || p->value == 0.0f || p->changedAt <= stateBeganAt_) return false;
+                break;
+            }
             case Mode::Trigger:
                 if (!IsTriggerSet(c.parameter)) return false;
                 triggered = true;
@@ -104,6 +116,7 @@ void Animator::Take(const AnimatorController::Transition& transition) {
         if (c.mode == AnimatorController::Condition::Mode::Trigger) ConsumeTrigger(c.parameter);
     previousState_ = state_;
     state_ = transition.to;
+    stateBeganAt_ = changeClock_;
     const AnimatorController::State& next = controller_->state(state_);
     player_.Start(next.clip, next.speed, transition.duration);
 }

@@ -4,6 +4,7 @@
 // poses the object's Skeleton (when it has one and applyPose is set) in its frame update,
 // so poses are in place before the after-frame updates add to them.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,7 +58,9 @@ private:
         std::string name;
         float value = 0;  // bools are 0/1, ints are whole numbers
         bool trigger = false;
+        uint64_t changedAt = 0;  // the change clock when the value last changed
     };
+    void Set(std::string_view name, float value);
     Parameter& Slot(std::string_view name);
     const Parameter* Find(std::string_view name) const;
     bool Holds(const AnimatorController::Transition& transition) const;
@@ -69,6 +72,7 @@ private:
     std::vector<std::string> triggerHistory_;
     std::shared_ptr<const AnimatorController> controller_;
     int state_ = -1, previousState_ = -1;
+    uint64_t changeClock_ = 0, stateBeganAt_ = 0;
     ClipCrossFade player_;
     Skeleton* skeleton_ = nullptr;
     bool skeletonSought_ = false;

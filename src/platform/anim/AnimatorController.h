@@ -22,7 +22,8 @@ public:
         float speed = 1.0f;
     };
     struct Condition {
-        enum class Mode { If, IfNot, Equals, Trigger };
+        // BecameTrue: the bool is set and turned true after the present state began.
+        enum class Mode { If, IfNot, Equals, Trigger, BecameTrue };
         Mode mode = Mode::If;
         std::string parameter;
         int value = 0;  // Equals
@@ -55,6 +56,9 @@ public:
         return {Condition::Mode::Equals, std::move(parameter), value};
     }
     static Condition Trigger(std::string parameter) { return {Condition::Mode::Trigger, std::move(parameter), 0}; }
+    static Condition BecameTrue(std::string parameter) {
+        return {Condition::Mode::BecameTrue, std::move(parameter), 0};
+    }
 
 private:
     std::vector<State> states_;
