@@ -26,10 +26,7 @@ void MeshRenderer::CollectDraws(const RenderView& view, RenderQueue& queue) {
     item.mesh = m;
     item.localToWorld = transform()->localToWorldMatrix();
     const Bounds world = m->bounds.Transformed(item.localToWorld);
-    if (!view.Visible(world)) {
-        queue.CountCulled();
-        return;
-    }
+    if (!queue.InView(view, world)) return;
     item.viewDepth = view.DepthOf(world.center);
     item.sortingOrder = sortingOrder;
     const int slots = sharedMaterials.empty() ? 1 : int(sharedMaterials.size());

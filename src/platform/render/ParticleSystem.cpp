@@ -167,10 +167,7 @@ void ParticleSystem::CollectDraws(const RenderView& view, RenderQueue& queue) {
     if (alive_ == 0) return;
     const Matrix4x4 toWorld = transform()->localToWorldMatrix();
     const Bounds world = BoundsIn(toWorld);
-    if (!view.Visible(world)) {
-        queue.CountCulled();
-        return;
-    }
+    if (!queue.InView(view, world)) return;
     mesh_.Clear();
     MeshBuilder b(mesh_, true);
     for (int i = 0; i < alive_; ++i) {
@@ -183,12 +180,7 @@ void ParticleSystem::CollectDraws(const RenderView& view, RenderQueue& queue) {
     }
     mesh_.bounds = world;
     mesh_.MarkModified();
-    DrawItem item;
-    item.mesh = &mesh_;
-    item.material = sharedMaterial() ? sharedMaterial() : &BuiltinAssets::DefaultParticle();
-    item.viewDepth = view.DepthOf(world.center);
-    item.sortingOrder = sortingOrder;
-    queue.Add(item);
+    AddWholeMesh(view, queue, mesh_, world, BuiltinAssets::DefaultParticle());
 }
 
 }  // namespace engine

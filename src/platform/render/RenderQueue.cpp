@@ -33,6 +33,12 @@ void RenderQueue::Add(const DrawItem& item) {
     (item.material->isBlended() ? blendedEntries_ : opaqueEntries_).push_back({item, next_++});
 }
 
+bool RenderQueue::InView(const RenderView& view, const Bounds& world) {
+    if (view.Visible(world)) return true;
+    ++culled_;
+    return false;
+}
+
 void RenderQueue::Sort() {
     std::sort(opaqueEntries_.begin(), opaqueEntries_.end(), [](const Entry& a, const Entry& b) {
         const bool decalA = a.item.material->depthOffset != 0.0f, decalB = b.item.material->depthOffset != 0.0f;

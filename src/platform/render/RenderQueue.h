@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/math/Bounds.h"
 #include "platform/render/DrawItem.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ public:
     void Gather(const RenderView& view, int cullingMask);
     void Clear();
     void Add(const DrawItem& item);
-    void CountCulled() { ++culled_; }
+    // Whether a draw covering `world` can be seen; one that cannot is counted as culled.
+    bool InView(const RenderView& view, const Bounds& world);
     // Opaque: ground-hugging decals (depth offset) last, the rest front to back so hidden pixels
     // are rejected early. Blended: back to front. Ties keep the order of Add.
     void Sort();

@@ -1,6 +1,9 @@
 // Renderer listing and per-renderer material instances.
 #include "platform/render/Renderer.h"
 
+#include "platform/render/RenderQueue.h"
+#include "platform/render/RenderView.h"
+
 namespace engine {
 
 std::vector<Renderer*>& Renderer::active() {
@@ -26,6 +29,17 @@ void Renderer::Unlist() {
     last->listIndex_ = listIndex_;
     active().pop_back();
     listIndex_ = -1;
+}
+
+void Renderer::AddWholeMesh(const RenderView& view, RenderQueue& queue, const Mesh& mesh, const Bounds& world,
+                            const Material& fallback, const Matrix4x4& localToWorld) const {
+    DrawItem item;
+    item.mesh = &mesh;
+    item.localToWorld = localToWorld;
+    item.material = sharedMaterial() ? sharedMaterial() : &fallback;
+    item.viewDepth = view.DepthOf(world.center);
+    item.sortingOrder = sortingOrder;
+    queue.Add(item);
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {

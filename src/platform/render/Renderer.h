@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Mesh;
 class RenderQueue;
 struct RenderView;
 
@@ -40,6 +41,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // Queues all of `mesh`, which lies in `world`, with the first shared material or `fallback`.
+    void AddWholeMesh(const RenderView& view, RenderQueue& queue, const Mesh& mesh, const Bounds& world,
+                      const Material& fallback, const Matrix4x4& localToWorld = Matrix4x4::identity()) const;
 
 private:
     void Unlist();

@@ -88,18 +88,10 @@ Bounds TextMesh::bounds() const { return mesh().bounds.Transformed(transform()->
 void TextMesh::CollectDraws(const RenderView& view, RenderQueue& queue) {
     RebuildIfChanged();
     if (mesh_.indices.empty()) return;
-    DrawItem item;
-    item.mesh = &mesh_;
-    item.localToWorld = transform()->localToWorldMatrix();
-    const Bounds world = mesh_.bounds.Transformed(item.localToWorld);
-    if (!view.Visible(world)) {
-        queue.CountCulled();
-        return;
-    }
-    item.material = sharedMaterial() ? sharedMaterial() : &BuiltinAssets::DefaultUnlitColour();
-    item.viewDepth = view.DepthOf(world.center);
-    item.sortingOrder = sortingOrder;
-    queue.Add(item);
+    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    const Bounds world = mesh_.bounds.Transformed(toWorld);
+    if (!queue.InView(view, world)) return;
+    AddWholeMesh(view, queue, mesh_, world, BuiltinAssets::DefaultUnlitColour(), toWorld);
 }
 
 }  // namespace engine

@@ -66,19 +66,11 @@ void TrailRenderer::CollectDraws(const RenderView& view, RenderQueue& queue) {
     const int n = count_ + (addHead ? 1 : 0);
     if (n < 2 || time <= 0.0f) return;
     const Bounds world = bounds();
-    if (!view.Visible(world)) {
-        queue.CountCulled();
-        return;
-    }
+    if (!queue.InView(view, world)) return;
     BuildStrip(view, head, n);
     mesh_.bounds = world;
     mesh_.MarkModified();
-    DrawItem item;
-    item.mesh = &mesh_;
-    item.material = sharedMaterial() ? sharedMaterial() : &BuiltinAssets::DefaultTrail();
-    item.viewDepth = view.DepthOf(world.center);
-    item.sortingOrder = sortingOrder;
-    queue.Add(item);
+    AddWholeMesh(view, queue, mesh_, world, BuiltinAssets::DefaultTrail());
 }
 
 void TrailRenderer::BuildStrip(const RenderView& view, Vector3 head, int n) {
