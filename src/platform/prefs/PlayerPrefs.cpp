@@ -25,6 +25,15 @@ void Assign(const std::string& key, PrefsValue value) {
     g_store.changed.insert(key);
 }
 
+// The stored value, or the default when the key is absent or holds the other kind.
+template <class T>
+T Read(const std::string& key, const T& defaultValue) {
+    const auto found = g_store.values.find(key);
+    if (found == g_store.values.end()) return defaultValue;
+    const T* value = std::get_if<T>(&found->second);
+    return value ? *value : defaultValue;
+}
+
 std::unique_ptr<PrefsFile> OpenFile(const std::string& path, bool replaceDamaged);
 
 // The old file is kept for inspection; the player continues on defaults in a new store.
@@ -69,20 +78,12 @@ void PlayerPrefs::Close() { g_store = Store{}; }
 
 std::string PlayerPrefs::FilePath() { return g_store.file ? g_store.file->Path() : std::string(); }
 
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
-    const auto found = g_store.values.find(key);
-    if (found == g_store.values.end()) return defaultValue;
-    const int* value = std::get_if<int>(&found->second);
-    return value ? *value : defaultValue;
-}
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Read(key, defaultValue); }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) { Assign(key, value); }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-    const auto found = g_store.values.find(key);
-    if (found == g_store.values.end()) return defaultValue;
-    const std::string* value = std::get_if<std::string>(&found->second);
-    return value ? *value : defaultValue;
+    return Read(key, defaultValue);
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Assign(key, value); }
