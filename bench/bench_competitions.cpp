@@ -1,33 +1,12 @@
 // How long the competition store takes to save through the real preference file.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "BenchPrefs.h"
 #include "competitions/LeagueControl.h"
-#include "platform/core/Debug.h"
-#include "platform/prefs/PlayerPrefs.h"
 
 namespace {
-
-// A preference file in a fresh temporary directory for the length of one benchmark.
-class BenchPrefs {
-public:
-    BenchPrefs() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dorvalo-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir_ = pattern;
-        engine::PlayerPrefs::Open(dir_);
-    }
-    ~BenchPrefs() {
-        engine::PlayerPrefs::Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-
-private:
-    std::string dir_;
-};
 
 // A season in progress in all three leagues: the store holds every key once saved.
 LeagueControl SeasonInProgress() {
