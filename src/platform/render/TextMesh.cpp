@@ -18,6 +18,24 @@ int LineLength(const std::string& text, size_t start) {
     return int((end == std::string::npos ? text.size() : end) - start);
 }
 
+// One quad per run of lit pixels in each row; `left` and `top` in font pixels (y up), `px`
+// metres per font pixel.
+void AddGlyph(MeshBuilder& b, char c, float left, float top, float px, Color color) {
+    for (int row = 0; row < BlockFont::kGlyphHeight; ++row)
+        for (int col = 0; col < BlockFont::kGlyphWidth;) {
+            if (!BlockFont::Pixel(c, col, row)) {
+                ++col;
+                continue;
+            }
+            int end = col;
+            while (BlockFont::Pixel(c, end, row)) ++end;
+            const float x0 = (left + float(col)) * px, x1 = (left + float(end)) * px;
+            const float y1 = (top - float(row)) * px, y0 = y1 - px;
+            b.AddQuad({x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}, Vector3::back(), {0, 0}, {1, 1}, color);
+            col = end;
+        }
+}
+
 }  // namespace
 
 TextMesh::TextMesh() { mesh_.name = "Text"; }
@@ -61,23 +79,8 @@ void TextMesh::RebuildIfChanged() const {
         const float lineWidth = float(std::max(length * BlockFont::kAdvance - 1, 0));
         const float alignShift = (blockWidth - lineWidth) * 0.5f * float(int(alignment));
         const float top = originY - lineStep * float(line);
-        for (int i = 0; i < length; ++i) {
-            const char c = text[start + size_t(i)];
-            const float left = originX + alignShift + float(i * BlockFont::kAdvance);
-            for (int row = 0; row < BlockFont::kGlyphHeight; ++row)
-                for (int col = 0; col < BlockFont::kGlyphWidth;) {
-                    if (!BlockFont::Pixel(c, col, row)) {
-                        ++col;
-                        continue;
-                    }
-                    int end = col;
-                    while (BlockFont::Pixel(c, end, row)) ++end;  // one quad per run of lit pixels
-                    const float x0 = (left + float(col)) * px, x1 = (left + float(end)) * px;
-                    const float y1 = (top - float(row)) * px, y0 = y1 - px;
-                    b.AddQuad({x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}, Vector3::back(), {0, 0}, {1, 1}, color);
-                    col = end;
-                }
-        }
+        for (int i = 0; i < length; ++i)
+            AddGlyph(b, text[start + size_t(i)], originX + alignShift + float(i * BlockFont::kAdvance), top, px, color);
         start += size_t(length) + 1;
     }
     mesh_.Apply();
