@@ -1,4 +1,4 @@
-// Renderer listing and per-renderer material instances.
+// Renderer listing, per-renderer material instances and the one-mesh draw most renderers make.
 #include "platform/render/Renderer.h"
 
 #include "platform/render/RenderQueue.h"
