@@ -1,9 +1,14 @@
 // Collide-and-slide. Each pass sweeps the capsule along what is left of the motion; on a hit it
 // stops a skin's width from the surface and keeps only the part of the rest that runs along
 // it. A few passes settle a corner; what is left after them is dropped.
+//
+// The sweep picks what it may meet itself, by box, from the world's short list of bodies. Level
+// ground under the whole sweep is met analytically: Bullet's sweep of a capsule against a big
+// box iterates GJK and EPA, and every footballer touches the grass every frame.
 #include "platform/physics/MoverSweep.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 
 #include <algorithm>
@@ -21,21 +26,58 @@ constexpr float kShortestMove = 1e-5f;
 
 // What a mover's sweep meets: static colliders and other movers; never bodies with a
 // Rigidbody (the ball is pushed by the mover instead), triggers, switched-off or exempt ones.
-class SweepFilter : public btCollisionWorld::ClosestConvexResultCallback {
-public:
-    SweepFilter(const ColliderBody& self, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), self_(self) {}
+bool Meets(const ColliderBody& self, const ColliderBody& other) {
+    if (&other == &self || !other.collisionEnabled() || other.isTrigger()) return false;
+    if (other.mode() != BodyMode::Static && other.mode() != BodyMode::Mover) return false;
+    return !IgnoredPairs::Contains(&self.owner(), &other.owner());
+}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ColliderBody* other = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        if (!other || other == &self_ || !other->collisionEnabled() || other->isTrigger()) return false;
-        if (other->mode() != BodyMode::Static && other->mode() != BodyMode::Mover) return false;
-        return !IgnoredPairs::Contains(&self_.owner(), &other->owner());
-    }
-
-private:
-    const ColliderBody& self_;
+// The capsule's box at both ends of a sweep, and the height of its lowest point at the start.
+struct SweptBox {
+    btVector3 lo, hi;
+    btScalar feet;
 };
+
+SweptBox BoxAround(const btConvexShape& capsule, const btTransform& start, const btTransform& end) {
+    SweptBox box;
+    btVector3 endLo, endHi;
+    capsule.getAabb(start, box.lo, box.hi);
+    capsule.getAabb(end, endLo, endHi);
+    box.feet = box.lo.y();
+    box.lo.setMin(endLo);
+    box.hi.setMax(endHi);
+    return box;
+}
+
+// A static unrotated box whose flat top lies under the whole sweep, with the capsule starting on
+// or above it: the capsule can only meet that top face. Gives the face's height.
+bool FlatTopUnder(const ColliderBody& other, const SweptBox& swept, btScalar& top) {
+    if (other.mode() != BodyMode::Static || other.shape().getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const btTransform& pose = other.body().getWorldTransform();
+    if (!(pose.getBasis() == btMatrix3x3::getIdentity())) return false;
+    const auto& box = static_cast<const btBoxShape&>(other.shape());
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const btVector3& centre = pose.getOrigin();
+    top = centre.y() + half.y();
+    // Bullet rounds a box's edges by its margin; only the face inside them is flat.
+    const btScalar flatX = half.x() - box.getMargin(), flatZ = half.z() - box.getMargin();
+    return swept.feet >= top && swept.lo.x() >= centre.x() - flatX && swept.hi.x() <= centre.x() + flatX &&
+           swept.lo.z() >= centre.z() - flatZ && swept.hi.z() <= centre.z() + flatZ;
+}
+
+// The capsule's lowest point descends onto the plane y = top.
+void SweepOntoFlatTop(const btCollisionObject& object, btScalar top, const SweptBox& swept, const btVector3& from,
+                      const btVector3& to, btCollisionWorld::ClosestConvexResultCallback& closest) {
+    const btScalar drop = from.y() - to.y();
+    if (!(drop > 0)) return;
+    const btScalar fraction = (swept.feet - top) / drop;
+    if (fraction > 1 || !(fraction < closest.m_closestHitFraction)) return;
+    btVector3 normal(0, 1, 0);
+    btVector3 point = from.lerp(to, fraction);
+    point.setY(top);
+    btCollisionWorld::LocalConvexResult hit(&object, nullptr, normal, point, fraction);
+    closest.addSingleResult(hit, true);
+}
 
 struct SweepHit {
     bool hit = false;
@@ -45,16 +87,29 @@ struct SweepHit {
 };
 
 SweepHit Sweep(const ColliderBody& mover, Vector3 from, Vector3 to) {
-    SweepFilter filter(mover, ToBt(from), ToBt(to));
-    const btTransform start(btQuaternion::getIdentity(), ToBt(from));
-    const btTransform end(btQuaternion::getIdentity(), ToBt(to));
-    PhysicsWorld::Instance()->world().convexSweepTest(&mover.shape(), start, end, filter);
+    const btVector3 btFrom = ToBt(from), btTo = ToBt(to);
+    const btTransform start(btQuaternion::getIdentity(), btFrom);
+    const btTransform end(btQuaternion::getIdentity(), btTo);
+    const SweptBox swept = BoxAround(mover.shape(), start, end);
+    btCollisionWorld::ClosestConvexResultCallback closest(btFrom, btTo);
+    for (ColliderBody* other : PhysicsWorld::Instance()->bodies()) {
+        btRigidBody& body = other->body();
+        const btBroadphaseProxy* proxy = body.getBroadphaseHandle();
+        if (!TestAabbAgainstAabb2(swept.lo, swept.hi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+        if (!Meets(mover, *other)) continue;
+        btScalar top;
+        if (FlatTopUnder(*other, swept, top))
+            SweepOntoFlatTop(body, top, swept, btFrom, btTo, closest);
+        else
+            btCollisionWorld::objectQuerySingle(&mover.shape(), start, end, &body, body.getCollisionShape(),
+                                                body.getWorldTransform(), closest, 0);
+    }
     SweepHit hit;
-    if (!filter.hasHit()) return hit;
+    if (!closest.hasHit()) return hit;
     hit.hit = true;
-    hit.fraction = float(filter.m_closestHitFraction);
-    hit.normal = FromBt(filter.m_hitNormalWorld.normalized());
-    hit.point = FromBt(filter.m_hitPointWorld);
+    hit.fraction = float(closest.m_closestHitFraction);
+    hit.normal = FromBt(closest.m_hitNormalWorld.normalized());
+    hit.point = FromBt(closest.m_hitPointWorld);
     return hit;
 }
 

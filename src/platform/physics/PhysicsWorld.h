@@ -27,6 +27,8 @@ public:
     static void SetGravity(Vector3 g);
 
     btDiscreteDynamicsWorld& world() { return *world_; }
+    // Bodies in the world, in the order they entered.
+    const std::vector<ColliderBody*>& bodies() const { return bodies_; }
 
     void Add(ColliderBody& body, int group, int mask);
     void Remove(ColliderBody& body);
