@@ -141,7 +141,14 @@ void Weather(const StadiumInfo& info) {
         particles->startSize = {0.35f, 0.6f};  // a streak's length; the texture keeps it thin
     } else {
         material->mainTexture = engine::BuiltinAssets::SoftDiscTexture();
-        particles->startSize = {0.18f, 0.32f};  // flakes big enough to see from the camera's distance
+        // Flakes big enough to see from the camera's distance, settling at about 6 m/s so that
+        // in their lifetime they come down from above the camera to the grass it looks at, and
+        // still showing when they get there.
+        particles->startSize = {0.25f, 0.45f};
+        particles->gravityModifier = 0.3f;
+        particles->drag = 0.5f;
+        particles->rateOverTime = 380;
+        particles->endColor = {1, 1, 1, 0.5f};
     }
     particles->SetSharedMaterial(material);
 }
