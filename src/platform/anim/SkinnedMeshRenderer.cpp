@@ -11,9 +11,8 @@
 
 namespace engine {
 
-Matrix4x4 SkinnedMeshRenderer::BoneFromRoot(int bone) const {
-    const Transform* t = skeleton_->bone(HumanBone(bone));
-    return transform()->localToWorldMatrix().inverse() * t->localToWorldMatrix();
+Matrix4x4 SkinnedMeshRenderer::BoneFromRoot(const Matrix4x4& worldToRenderer, int bone) const {
+    return worldToRenderer * skeleton_->bone(HumanBone(bone))->localToWorldMatrix();
 }
 
 void SkinnedMeshRenderer::Setup(std::shared_ptr<const SkinnedBody> body, Skeleton* skeleton) {
@@ -22,8 +21,10 @@ void SkinnedMeshRenderer::Setup(std::shared_ptr<const SkinnedBody> body, Skeleto
     posed_ = std::make_shared<Mesh>(body_->mesh);
     posed_->name = body_->mesh.name + " (posed)";
     posed_->dynamic = true;
+    const Matrix4x4 worldToRenderer = transform()->localToWorldMatrix().inverse();
     for (int b = 0; b < kHumanBoneCount; ++b)
-        bindInverse_[size_t(b)] = skeleton_->bone(HumanBone(b)) ? BoneFromRoot(b).inverse() : Matrix4x4::identity();
+        bindInverse_[size_t(b)] =
+            skeleton_->bone(HumanBone(b)) ? BoneFromRoot(worldToRenderer, b).inverse() : Matrix4x4::identity();
     // A lying or stretching figure reaches about its own height from the hips in any direction.
     const Bounds rest = body_->mesh.bounds;
     const float reach = std::max({rest.size().x, rest.size().y, rest.size().z});
@@ -38,8 +39,10 @@ void SkinnedMeshRenderer::Setup(std::shared_ptr<const SkinnedBody> body, Skeleto
 
 void SkinnedMeshRenderer::Skin() {
     if (!body_ || !skeleton_) return;
+    const Matrix4x4 worldToRenderer = transform()->localToWorldMatrix().inverse();
     for (int b = 0; b < kHumanBoneCount; ++b)
-        skin_[size_t(b)] = skeleton_->bone(HumanBone(b)) ? BoneFromRoot(b) * bindInverse_[size_t(b)] : Matrix4x4::identity();
+        skin_[size_t(b)] = skeleton_->bone(HumanBone(b)) ? BoneFromRoot(worldToRenderer, b) * bindInverse_[size_t(b)]
+                                                         : Matrix4x4::identity();
     const Mesh& rest = body_->mesh;
     const bool withNormals = rest.normals.size() == rest.vertices.size();
     for (size_t v = 0; v < rest.vertices.size(); ++v) {

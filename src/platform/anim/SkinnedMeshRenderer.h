@@ -26,7 +26,7 @@ public:
     void CollectDraws(const RenderView& view, RenderQueue& queue) override;
 
 private:
-    Matrix4x4 BoneFromRoot(int bone) const;
+    Matrix4x4 BoneFromRoot(const Matrix4x4& worldToRenderer, int bone) const;
     std::shared_ptr<const SkinnedBody> body_;
     std::shared_ptr<Mesh> posed_;
     Skeleton* skeleton_ = nullptr;
