@@ -52,10 +52,14 @@ bool BidiParagraph::IsNeutral(size_t index) const {
 
 void BidiParagraph::PrepareLine(size_t start, size_t end) {
     if (end <= start) return;
-    fribidi_reorder_line(0, reinterpret_cast<const FriBidiCharType*>(types_.data()),
-                         static_cast<FriBidiStrIndex>(end - start), static_cast<FriBidiStrIndex>(start),
-                         rightToLeft_ ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR,
-                         reinterpret_cast<FriBidiLevel*>(levels_.data()), nullptr, nullptr);
+    // With no string or map to reorder, only the line-end rule runs; the highest level it
+    // returns is not needed.
+    const FriBidiLevel highest =
+        fribidi_reorder_line(0, reinterpret_cast<const FriBidiCharType*>(types_.data()),
+                             static_cast<FriBidiStrIndex>(end - start), static_cast<FriBidiStrIndex>(start),
+                             rightToLeft_ ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR,
+                             reinterpret_cast<FriBidiLevel*>(levels_.data()), nullptr, nullptr);
+    static_cast<void>(highest);
 }
 
 }  // namespace engine
