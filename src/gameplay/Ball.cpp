@@ -6,6 +6,7 @@
 
 #include "data/Content.h"
 #include "gameplay/GameControl.h"
+#include "gameplay/MatchStats.h"
 #include "gameplay/Player.h"
 #include "gameplay/TeamControl.h"
 #include "platform/audio/AudioSource.h"
@@ -196,6 +197,7 @@ void Ball::OnCollisionEnter(const engine::Collision& collision) {
 void Ball::OnPlayerTouch(const engine::Collision& collision) {
     Player* player = FootballerOf(collision.gameObject);
     if (!player) return;
+    MatchStats::RecordTouch(*player);
     LastPlayer = player;
     player->PlayerTeam->LastBallPlayer = player;
     if (IsKinematic()) return;

@@ -1,6 +1,8 @@
 // Event counters of the match.
 #include "gameplay/MatchStats.h"
 
+#include "gameplay/Ball.h"
+#include "gameplay/Player.h"
 #include "platform/core/Time.h"
 
 namespace Varnel::Dorvalo::Gameplay {
@@ -24,6 +26,14 @@ void MatchStats::RecordKick(ShotTypes type) {
     }
 }
 
+void MatchStats::RecordTouch(const Player& toucher) {
+    const Ball* ball = Ball::MainBall;
+    if (!ball || !ball->Shot || toucher.PlayerRole != PlayerRoles::GoalKeeper) return;
+    // The trail shows from a shot until the ball slows below 20 m/s or is caught.
+    const Player* shooter = ball->LastPlayer;
+    if (shooter && shooter->PlayerTeam != toucher.PlayerTeam) Record(MatchEvent::Save);
+}
+
 void MatchStats::Reset() {
     counts_.fill(0);
     stagedFrame_.fill(0);
@@ -41,6 +51,7 @@ std::string_view MatchStats::Name(MatchEvent event) {
         case MatchEvent::Pass: return "passes";
         case MatchEvent::Cross: return "crosses";
         case MatchEvent::TackleWon: return "tackles_won";
+        case MatchEvent::Save: return "saves";
         case MatchEvent::Count: break;
     }
     return "";

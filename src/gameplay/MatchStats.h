@@ -8,7 +8,9 @@
 
 namespace Varnel::Dorvalo::Gameplay {
 
-enum class MatchEvent { KickOff, Goal, ThrowIn, GoalKick, Corner, HalfTime, Shot, Pass, Cross, TackleWon, Count };
+enum class MatchEvent { KickOff, Goal, ThrowIn, GoalKick, Corner, HalfTime, Shot, Pass, Cross, TackleWon, Save, Count };
+
+class Player;
 
 class MatchStats {
 public:
@@ -18,6 +20,9 @@ public:
     static int Get(MatchEvent event) { return counts_[size_t(event)]; }
     // A kick as it leaves the foot: a shot, a pass, or a cross (every other kind).
     static void RecordKick(ShotTypes type);
+    // A footballer meets the loose ball (touches or takes it): a goalkeeper who meets a shot last
+    // touched by the other side has saved it, wherever it goes next.
+    static void RecordTouch(const Player& toucher);
     static void Reset();
 
     // "kickoffs", "goals", ... as the simulation's report names them.

@@ -234,6 +234,7 @@ void Player::TryTakeLooseBall() {
     if (!InState({PlayerStates::Idle, PlayerStates::Run, PlayerStates::Sprint, PlayerStates::GKDiveLeft,
                   PlayerStates::GKDiveRight}))
         return;
+    MatchStats::RecordTouch(*this);
     GameControl::GeneralGameControl->GiveBallToPlayer(this);
     ResetPlayersJob();
     PlayerTeam->OtherTeam->SetControlForClosestPlayer();

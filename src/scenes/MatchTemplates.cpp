@@ -14,6 +14,7 @@
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
 #include "platform/physics/CharacterController.h"
@@ -29,11 +30,14 @@ using engine::Vector3;
 using ScriptableObjects::Content;
 using ScriptableObjects::DataStorage;
 
-// Bounces well off the grass, loses speed slowly in the air, and may spin as hard as kicks ask.
+// Bounces well off the grass and may spin as hard as kicks ask. The air barely slows it: the
+// kicks aim lobs and the landing marker with drag-free flight, and a shot must still be faster
+// than the keeper's 20 m/s dive threshold when it reaches him. A rolling ball slows through its
+// spin's damping instead (the grass grips it), which keeps passes from running on for ever.
 constexpr float BallBounciness = 0.55f;
 constexpr float BallFriction = 0.5f;
-constexpr float BallDrag = 0.2f;
-constexpr float BallAngularDrag = 0.5f;
+constexpr float BallDrag = 0.05f;
+constexpr float BallAngularDrag = 1.0f;
 constexpr float BallMaxSpin = 200.0f;  // radians per second; kicks give up to 186
 
 constexpr float FootballerHeight = 2.0f;
@@ -119,6 +123,20 @@ GameObject* BuildReferee() {
     return referee;
 }
 
+// The goalkeeper's mover stands for his reach, arms up with a jump: a computer's shot from its
+// 20 m range crosses the line about 3.1-3.4 m high, so he can get a hand to it when he is under
+// it. The game itself gives him his radius of 1; the height is set once his role is known.
+class GoalkeeperReach final : public engine::Component {
+public:
+    void Start() override {
+        const auto* player = gameObject()->GetComponent<Gameplay::Player>();
+        if (!player || player->PlayerRole != Gameplay::PlayerRoles::GoalKeeper) return;
+        auto* mover = gameObject()->GetComponent<engine::CharacterController>();
+        mover->SetHeight(MatchTemplates::GoalkeeperHeight);
+        mover->SetCenter({0, MatchTemplates::GoalkeeperHeight / 2, 0});
+    }
+};
+
 // The footballer's body: an upright mover tagged "Player" (the ball records who touched it),
 // the bones the game reads and the marker and effect nodes; the figure's meshes come from the
 // dressing. The ball sits on the grass half a metre in front of the feet.
@@ -147,6 +165,7 @@ GameObject* BuildFootballer() {
     player->PlayerShadow = Child(body, "Shadow");
     player->Gloves = {Child(body, "GloveLeft"), Child(body, "GloveRight")};
     player->PlayerNumberText = Child(player->Spine->gameObject(), "Number")->AddComponent<engine::TextMesh>();
+    body->AddComponent<GoalkeeperReach>();
     return body;
 }
 

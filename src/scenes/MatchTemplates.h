@@ -12,8 +12,10 @@ public:
     static constexpr const char* Footballer = "PlayerPrefab1";
     // The catalogue names the brain, marker and effect templates; these are registered too.
 
-    static constexpr float BallRadius = 0.22f;
+    static constexpr float BallRadius = 0.22f;  // twice a real ball's, to read from the stands camera
     static constexpr float BallMass = 0.45f;
+    // Height of the goalkeeper's mover: his reach. The crossbar must stand higher.
+    static constexpr float GoalkeeperHeight = 3.2f;
 
     // Registers every template above and one match ball per catalogue ball (its ObjPrefab).
     static void Register();

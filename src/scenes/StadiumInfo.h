@@ -18,7 +18,7 @@ struct StadiumInfo {
     int CupLevel = 0;          // 3 or more: knockout rules
     // Goal frame: inside width between the posts and height under the crossbar.
     float GoalWidth = 13;
-    float GoalHeight = 3.5f;
+    float GoalHeight = 3.8f;
     float GoalDepth = 2.5f;    // from the goal line to the back of the net
     float PostRadius = 0.12f;
     float BoardDistance = 4;   // boards stand this far outside the lines

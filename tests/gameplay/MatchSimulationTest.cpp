@@ -53,7 +53,7 @@ TEST_F(SimulatedMatch, TheSameSeedGivesTheSameReport) {
 }
 
 TEST_F(SimulatedMatch, EveryRestartHappensBothTeamsScoreAndNothingGoesAstray) {
-    // Goal kicks and corners are rare (about one per 20 match minutes); these seeds hold one each.
+    // Goal kicks are the rarest restart (one per four or five minutes); these seeds hold some.
     int kickoffs = 0, throwIns = 0, goalKicks = 0, corners = 0, team1Goals = 0, team2Goals = 0;
     for (int seed : {18, 22, 3}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -85,7 +85,7 @@ TEST_F(SimulatedMatch, EveryRestartHappensBothTeamsScoreAndNothingGoesAstray) {
 }
 
 TEST_F(SimulatedMatch, ACupMatchThatTeamOneTrailsEndsWithTheExtraTimeOfferDeclined) {
-    SimulationResult r = MatchSimulation::RunSimulatedMatch(Options(27));  // the cup stadium, team 1 behind
+    SimulationResult r = MatchSimulation::RunSimulatedMatch(Options(6));  // the cup stadium, team 1 behind
     ASSERT_TRUE(r.Ok()) << r.Error;
     EXPECT_EQ(r.Report["options"]["stadium"], 7);
     EXPECT_EQ(r.Report["extra_time_offers"], 1);

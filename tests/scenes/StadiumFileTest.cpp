@@ -10,10 +10,12 @@
 #include "gameplay/GameplayTypes.h"
 #include "platform/core/ContentDirectory.h"
 #include "support/ScratchDir.h"
+#include "scenes/MatchTemplates.h"
 #include "scenes/StadiumFile.h"
 
 namespace {
 
+using Varnel::Dorvalo::MatchTemplates;
 using Varnel::Dorvalo::StadiumFile;
 using Varnel::Dorvalo::StadiumInfo;
 using nlohmann::json;
@@ -27,14 +29,23 @@ TEST(StadiumFile, EveryAuthoredStadiumReadsAndOneHoldsKnockoutMatches) {
     for (const std::string& error : result.errors) ADD_FAILURE() << error;
     ASSERT_EQ(result.stadiums.size(), size_t(Varnel::Dorvalo::Gameplay::Scenes::StadiumCount));
     int knockout = 0;
+    const StadiumInfo& first = result.stadiums.front();
     for (const StadiumInfo& s : result.stadiums) {
         SCOPED_TRACE(s.SceneName);
         knockout += s.CupLevel >= 3 ? 1 : 0;
         EXPECT_GT(s.FieldSize.x, s.FieldSize.z);
-        // Human shots aim up to 6 either side of the centre; a shot at 30 m/s rising at 8 m/s
-        // crosses the line at most about 3.15 high, the ball's top 0.22 above that.
-        EXPECT_GT(s.GoalWidth / 2 - 0.22f, 6.0f);
-        EXPECT_GT(s.GoalHeight, 3.15f + 0.22f);
+        // Human shots aim up to 6 either side of the centre. A computer's shot (30 m/s, rising at
+        // 8 m/s) from its 20 m range crosses the line at most about 3.4 high, the ball's top
+        // above that; the keeper who reaches up for it must still fit under the crossbar.
+        const float ball = MatchTemplates::BallRadius;
+        EXPECT_GT(s.GoalWidth / 2 - ball, 6.0f);
+        EXPECT_GT(s.GoalHeight, 3.4f + ball);
+        EXPECT_GT(s.GoalHeight, MatchTemplates::GoalkeeperHeight);
+        // The same goal in every ground; only the pitches differ.
+        EXPECT_EQ(s.GoalWidth, first.GoalWidth);
+        EXPECT_EQ(s.GoalHeight, first.GoalHeight);
+        EXPECT_EQ(s.GoalDepth, first.GoalDepth);
+        EXPECT_EQ(s.PostRadius, first.PostRadius);
         EXPECT_EQ(s.CameraPoints.size(), 3u);
     }
     EXPECT_GE(knockout, 1);
