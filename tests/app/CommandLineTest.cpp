@@ -3,11 +3,11 @@
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
-#include <stdlib.h>
 #include <sys/wait.h>
+
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ Outcome RunBinary(const std::string& args) {
 }
 
 TEST(CommandLine, RejectsBadInputWithAClearMessage) {
-    char dirTemplate[] = "/tmp/dorvalo-cli-XXXXXX";
-    const std::string dataDir = mkdtemp(dirTemplate);
+    ScratchDir scratch;
+    const std::string& dataDir = scratch.Path();
     struct Case {
         const char* args;
         const char* fragment;
@@ -48,7 +48,6 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
         EXPECT_EQ(o.exitCode, 2) << c.args;
         EXPECT_NE(o.output.find(c.fragment), std::string::npos) << c.args << " printed: " << o.output;
     }
-    std::filesystem::remove_all(dataDir);
 }
 
 TEST(CommandLine, HelpAndVersion) {

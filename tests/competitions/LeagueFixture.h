@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "competitions/LeagueControl.h"
-#include "competitions/TempPrefsDir.h"
+#include "support/TempPrefsDir.h"
 #include "competitions/TestCatalogue.h"
 #include "data/DataStorage.h"
 #include "platform/math/Random.h"

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "competitions/TempPrefsDir.h"
+#include "support/TempPrefsDir.h"
 #include "data/DataStorage.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
