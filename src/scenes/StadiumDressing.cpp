@@ -52,20 +52,21 @@ engine::GameObject* Show(const char* name, std::shared_ptr<engine::Mesh> mesh, s
     return object;
 }
 
-// A flat frame on the ground between two centred rectangles: each pixel of ground is drawn
-// once, the most a full-screen surface can cost on a software rasteriser.
-std::shared_ptr<engine::Mesh> GroundFrame(Vector2 inner, Vector2 outer, float y) {
-    auto mesh = std::make_shared<engine::Mesh>();
-    engine::MeshBuilder b(*mesh, false);
+// A flat frame on the ground between two centred rectangles, as four strips: each pixel of
+// ground is drawn once, and strips that reach far out sort behind the stands standing on them,
+// so the depth test spares their hidden part.
+void GroundFrame(const char* name, Vector2 inner, Vector2 outer, const std::shared_ptr<engine::Material>& m) {
     const auto strip = [&](float x0, float z0, float x1, float z1) {
-        MeshShapes::Quad(b, {x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}, Vector3::up());
+        auto mesh = std::make_shared<engine::Mesh>();
+        engine::MeshBuilder b(*mesh, false);
+        MeshShapes::Quad(b, {x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}, Vector3::up());
+        mesh->Apply();
+        Show(name, std::move(mesh), m);
     };
     strip(-outer.x, -outer.y, outer.x, -inner.y);
     strip(-outer.x, inner.y, outer.x, outer.y);
     strip(-outer.x, -inner.y, -inner.x, inner.y);
     strip(inner.x, -inner.y, outer.x, inner.y);
-    mesh->Apply();
-    return mesh;
 }
 
 // The pitch item's mown grass out to the boards, a plain apron to the stands, land beyond.
@@ -85,11 +86,10 @@ void Grass(const StadiumInfo& info) {
     apron.a = 1;
     const float stands = info.BoardDistance + StandGap + 0.5f;
     const Vector2 apronEdge(half.x + stands, half.y + stands);
-    Show("Apron", GroundFrame(area, apronEdge, 0), engine::Material::Create(engine::ShaderKind::Lit, apron));
+    GroundFrame("Apron", area, apronEdge, engine::Material::Create(engine::ShaderKind::Lit, apron));
     Color land = ToColor(info.Look.FogColor) * 0.55f;
     land.a = 1;
-    Show("Land", GroundFrame(apronEdge, {OuterGround, OuterGround}, 0),
-         engine::Material::Create(engine::ShaderKind::Lit, land));
+    GroundFrame("Land", apronEdge, {OuterGround, OuterGround}, engine::Material::Create(engine::ShaderKind::Lit, land));
 
     auto paint = engine::Material::Create(engine::ShaderKind::Lit, {0.95f, 0.96f, 0.94f, 1});
     paint->name = "PitchLines";
