@@ -9,14 +9,11 @@
 #include <string>
 #include <vector>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb/stb_image.h>
-
 #include "StadiumFixture.h"
+#include "support/PngPicture.h"
 #include "support/ScratchDir.h"
+#include "support/TestWindow.h"
 #include "data/Team.h"
-#include "platform/core/Debug.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/MeshFilter.h"
@@ -30,52 +27,22 @@ namespace {
 using namespace StadiumTest;
 using engine::Vector3;
 
-struct Rgb {
-    float r, g, b;
-};
-
-class Picture {
-public:
-    bool Load(const std::string& path) {
-        int channels = 0;
-        unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 3);
-        if (!data) return false;
-        pixels.assign(data, data + size_t(width) * size_t(height) * 3);
-        stbi_image_free(data);
-        return true;
-    }
-    // x, y from the bottom left, as screen points count.
-    Rgb At(int x, int y) const {
-        const unsigned char* p = &pixels[(size_t(height - 1 - y) * size_t(width) + size_t(x)) * 3];
-        return {float(p[0]), float(p[1]), float(p[2])};
-    }
-    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-    int width = 0, height = 0;
-    std::vector<unsigned char> pixels;
-};
-
 bool Green(Rgb p) { return p.g > p.r + 15 && p.g > p.b + 15; }
 
 // Lit and fogged, a shirt keeps its hue: the pixel points the same way as the colour.
 bool LooksLike(Rgb p, SO::ColorRGBA c) {
-    const float pl = std::sqrt(p.r * p.r + p.g * p.g + p.b * p.b), cl = std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b);
+    const float r = float(p.r), g = float(p.g), b = float(p.b);
+    const float pl = std::sqrt(r * r + g * g + b * b), cl = std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b);
     if (pl < 30 || cl <= 0) return false;
-    return (p.r * c.r + p.g * c.g + p.b * c.b) / (pl * cl) > 0.985f;
+    return (r * c.r + g * c.g + b * c.b) / (pl * cl) > 0.985f;
 }
 
 class StadiumPicture : public StadiumMatch {
 protected:
     void SetUp() override {
         StadiumMatch::SetUp();
-        engine::WindowOptions options;
-        options.title = "stadium test";
-        options.width = 640;
-        options.height = 360;
-        options.resizable = false;
-        engine::Debug::SetQuiet(true);
-        const bool opened = window.Open(options);
-        engine::Debug::SetQuiet(false);
-        if (!opened) GTEST_SKIP() << "No OpenGL 3.3 core context here (" << window.lastError() << ")";
+        if (!OpenTestWindow(window, "stadium test", 640, 360))
+            GTEST_SKIP() << "No OpenGL 3.3 core context here (" << window.lastError() << ")";
         ASSERT_TRUE(engine::Graphics::InitializeOpenGL());
         engine::FrameLoop::hooks().render = [] { engine::Graphics::RenderFrame(); };
     }
@@ -87,7 +54,7 @@ protected:
     }
 
     // How many of the team's outfield footballers show their shirt colour round their chest.
-    int ShirtsSeen(const Picture& picture, const TeamControl& team) const {
+    int ShirtsSeen(const PngPicture& picture, const TeamControl& team) const {
         const engine::Camera& camera = *engine::Camera::main();
         const SO::ColorRGBA shirt = team.MyTeamData->OutfitMaterial[0].Shirt;
         int seen = 0;
@@ -99,7 +66,7 @@ protected:
             for (int dy = -4; dy <= 4; ++dy)
                 for (int dx = -4; dx <= 4; ++dx) {
                     const int x = int(chest.x) + dx, y = int(chest.y) + dy;
-                    hits += chest.z > 0 && picture.Inside(x, y) && LooksLike(picture.At(x, y), shirt) ? 1 : 0;
+                    hits += chest.z > 0 && picture.Inside(x, y) && LooksLike(picture.AtScreen(x, y), shirt) ? 1 : 0;
                 }
             seen += hits >= 2 ? 1 : 0;
         }
@@ -119,12 +86,12 @@ TEST_F(StadiumPicture, KickOffShowsThePitchBothKitsAndTheBall) {
     ScratchDir dir;
     const std::string path = dir.File("kickoff.png");
     ASSERT_TRUE(engine::Graphics::WriteScreenshot(path));
-    Picture picture;
+    PngPicture picture;
     ASSERT_TRUE(picture.Load(path));
 
     int green = 0, total = 0;
-    for (int y = picture.height / 10; y < picture.height / 2; y += 2)
-        for (int x = picture.width / 4; x < 3 * picture.width / 4; x += 2, ++total) green += Green(picture.At(x, y));
+    for (int y = picture.height() / 10; y < picture.height() / 2; y += 2)
+        for (int x = picture.width() / 4; x < 3 * picture.width() / 4; x += 2, ++total) green += Green(picture.AtScreen(x, y));
     EXPECT_GT(green, total / 2) << "the lower middle of the view is grass";
 
     EXPECT_GE(ShirtsSeen(picture, *match->Team1), 3);
@@ -137,7 +104,7 @@ TEST_F(StadiumPicture, KickOffShowsThePitchBothKitsAndTheBall) {
         for (int dx = -2; dx <= 2; ++dx) {
             const int x = int(at.x) + dx, y = int(at.y) + dy;
             if (!picture.Inside(x, y)) continue;
-            const Rgb p = picture.At(x, y);
+            const Rgb p = picture.AtScreen(x, y);
             white += std::min({p.r, p.g, p.b}) > 150 ? 1 : 0;
         }
     EXPECT_GE(white, 2) << "the ball shows on the centre spot";
