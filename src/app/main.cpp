@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "data/ContentCheck.h"
 #include "data/ContentLoader.h"
+#include "gameplay/GameplayTypes.h"
 #include "gameplay/MatchSetup.h"
 #include "gameplay/MatchSimulation.h"
 #include "localization/CurrentLanguage.h"
@@ -212,6 +213,9 @@ int main(int argc, char** argv) {
     if (!OpenDataDirectory(o.dataDir)) return 1;
     Random::InitState(o.seed.value_or(int(std::random_device{}() & 0x7fffffff)));
     if (!ReportErrors(RegisterGameScenes(content))) return 1;
+    // Until the menus exist, a match that returns to the menu has nothing to return to: the run ends.
+    const std::string menu(Gameplay::Scenes::MainMenu);
+    if (!SceneManager::Exists(menu)) SceneManager::Register(menu, [] { Application::Quit(0); });
     Application::isHeadless = o.headless;
     if (!o.screenshot.empty() && (o.headless || !o.frames)) {
         std::fprintf(stderr, "dorvalo: --screenshot needs a window and --frames N (see dorvalo --help)\n");
