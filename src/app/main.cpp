@@ -53,16 +53,22 @@ struct Run {
     }
 };
 
+// The teams, stadium and length of a command-line match; unset options keep the defaults.
+Gameplay::MatchChoices ChoicesFrom(const App::Options& o) {
+    Gameplay::MatchChoices choices;
+    choices.Team1 = o.team1.value_or(choices.Team1);
+    choices.Team2 = o.team2.value_or(choices.Team2);
+    choices.Stadium = o.stadium.value_or(choices.Stadium);
+    choices.Minutes = o.minutes.value_or(choices.Minutes);
+    return choices;
+}
+
 // --scene opens that scene as it stands; otherwise a quick match starts from the team, stadium and
 // length options (the game's start until the menus arrive).
 bool StartScene(const App::Options& o) {
     std::string scene = o.scene;
     if (scene.empty()) {
-        Gameplay::MatchChoices choices;
-        choices.Team1 = o.team1.value_or(choices.Team1);
-        choices.Team2 = o.team2.value_or(choices.Team2);
-        choices.Stadium = o.stadium.value_or(choices.Stadium);
-        choices.Minutes = o.minutes.value_or(choices.Minutes);
+        const Gameplay::MatchChoices choices = ChoicesFrom(o);
         if (std::string error = Gameplay::MatchSetup::Validate(choices); !error.empty()) {
             std::fprintf(stderr, "dorvalo: %s\n", error.c_str());
             return false;
@@ -89,10 +95,7 @@ int RunHeadless(Run& run) {
 // One match to the final whistle; the report is the only thing on stdout.
 int RunSimulation(const App::Options& o) {
     Gameplay::SimulationOptions sim;
-    sim.Team1 = o.team1.value_or(sim.Team1);
-    sim.Team2 = o.team2.value_or(sim.Team2);
-    sim.Stadium = o.stadium.value_or(sim.Stadium);
-    sim.Minutes = o.minutes.value_or(sim.Minutes);
+    static_cast<Gameplay::MatchChoices&>(sim) = ChoicesFrom(o);
     sim.Seed = o.seed.value_or(sim.Seed);
     sim.Autoplay = o.autoplay;
     sim.FixedDt = o.fixedDt;
