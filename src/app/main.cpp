@@ -9,6 +9,7 @@
 #include "data/ContentCheck.h"
 #include "data/ContentLoader.h"
 #include "gameplay/GameplayTypes.h"
+#include "gameplay/InputBindings.h"
 #include "gameplay/MatchSetup.h"
 #include "gameplay/MatchSimulation.h"
 #include "localization/CurrentLanguage.h"
@@ -214,6 +215,7 @@ int main(int argc, char** argv) {
     if (!LoadContent(content)) return 1;
     if (!ApplyDeviceOptions(o)) return 2;
     if (!OpenDataDirectory(o.dataDir)) return 1;
+    Gameplay::InputBindings::Load();
     Random::InitState(o.seed.value_or(int(std::random_device{}() & 0x7fffffff)));
     if (!ReportErrors(RegisterGameScenes(content))) return 1;
     // Until the menus exist, a match that returns to the menu has nothing to return to: the run ends.

@@ -7,11 +7,11 @@
 #include "gameplay/Ball.h"
 #include "gameplay/Court.h"
 #include "gameplay/GameControl.h"
+#include "gameplay/InputBindings.h"
 #include "gameplay/Player.h"
 #include "gameplay/TeamControl.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/Camera.h"
@@ -131,9 +131,9 @@ void CameraControl::Start() {
 
 void CameraControl::Update() {
     const float dt = engine::Time::deltaTime;
-    if (engine::Input::GetKey(engine::KeyCode::KeypadPlus))
+    if (InputBindings::Held(InputAction::CameraUp))
         CameraHeightAngle += HeightKeySpeed * dt;
-    else if (engine::Input::GetKey(engine::KeyCode::KeypadMinus))
+    else if (InputBindings::Held(InputAction::CameraDown))
         CameraHeightAngle -= HeightKeySpeed * dt;
     CameraHeightAngle = Mathf::Clamp(CameraHeightAngle, MinHeightAngle, MaxHeightAngle);
     CameraOffset = HeightDirection(CameraHeightAngle);

@@ -1,6 +1,8 @@
 // Touch and keyboard sampling of the match input.
 #include "gameplay/InputControl.h"
 
+#include "gameplay/GameControl.h"
+#include "gameplay/InputBindings.h"
 #include "gameplay/Joystick.h"
 #include "gameplay/JoystickButton.h"
 #include "platform/core/GameObject.h"
@@ -10,11 +12,9 @@
 namespace Varnel::Dorvalo::Gameplay {
 namespace {
 
-using engine::Input;
-using engine::KeyCode;
 
-constexpr std::array<KeyCode, InputControl::ButtonCount> ButtonKeys = {KeyCode::Z, KeyCode::X, KeyCode::C,
-                                                                       KeyCode::S, KeyCode::D};
+constexpr std::array<InputAction, InputControl::ButtonCount> ButtonActions = {
+    InputAction::Pass, InputAction::Shoot, InputAction::Sprint, InputAction::Cross, InputAction::PowerShot};
 
 }  // namespace
 
@@ -31,10 +31,18 @@ void InputControl::OnDestroy() {
 void InputControl::Update() {
     ButtonDown.fill(false);
     ButtonPressed.fill(false);
-    if (engine::PlatformInfo::IsTouch())
+    if (engine::PlatformInfo::IsTouch() && !engine::Input::padConnected())
         SampleTouch();
     else
         SampleKeyboard();
+    if (InputBindings::Pressed(InputAction::Pause)) PauseMatch();
+}
+
+// Only from the match itself: a screen that is showing instead of the HUD owns its own keys.
+void InputControl::PauseMatch() {
+    GameControl* match = GameControl::GeneralGameControl;
+    if (!match || match->Pause || !match->m_PauseMenuUI || !match->m_MatchUI || !match->m_MatchUI->activeSelf()) return;
+    match->PauseGame();
 }
 
 void InputControl::SampleTouch() {
@@ -54,18 +62,18 @@ void InputControl::SampleTouch() {
 void InputControl::SampleKeyboard() {
     engine::Vector3 move;
     // Up wins over Down and Left over Right when both are held.
-    if (Input::GetKey(KeyCode::UpArrow))
+    if (InputBindings::Held(InputAction::MoveUp))
         move.z += 1;
-    else if (Input::GetKey(KeyCode::DownArrow))
+    else if (InputBindings::Held(InputAction::MoveDown))
         move.z -= 1;
-    if (Input::GetKey(KeyCode::LeftArrow))
+    if (InputBindings::Held(InputAction::MoveLeft))
         move.x -= 1;
-    else if (Input::GetKey(KeyCode::RightArrow))
+    else if (InputBindings::Held(InputAction::MoveRight))
         move.x += 1;
     MoveDirection = move.normalized();
     for (int i = 0; i < ButtonCount; ++i) {
-        ButtonDown[size_t(i)] = Input::GetKey(ButtonKeys[size_t(i)]);
-        ButtonPressed[size_t(i)] = Input::GetKeyDown(ButtonKeys[size_t(i)]);
+        ButtonDown[size_t(i)] = InputBindings::Held(ButtonActions[size_t(i)]);
+        ButtonPressed[size_t(i)] = InputBindings::Pressed(ButtonActions[size_t(i)]);
     }
 }
 

@@ -1,5 +1,6 @@
-// Samples the on-screen joystick (touch platform) or the keyboard into one device-independent
-// form: a unit move direction in world axes and five button flags.
+// Samples the on-screen joystick (touch platform, no controller connected) or the bound keys and
+// pad buttons into one device-independent form: a unit move direction in world axes and five
+// button flags. The bound pause control pauses the match from here.
 #pragma once
 #include <array>
 
@@ -26,6 +27,7 @@ public:
 private:
     void SampleTouch();
     void SampleKeyboard();
+    void PauseMatch();
 };
 
 }  // namespace Varnel::Dorvalo::Gameplay

@@ -41,7 +41,7 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
             error = "line " + std::to_string(number) + ": " + why;
             return false;
         };
-        Step step{0, Action::Quit, KeyCode::None, {}, number};
+        Step step{0, Action::Quit, KeyCode::None, GamepadButton::None, {}, number};
         try {
             size_t used = 0;
             step.time = std::stod(timeText, &used);
@@ -55,7 +55,9 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
         if (action == "tap" || action == "down" || action == "up") {
             step.action = action == "tap" ? Action::Tap : action == "down" ? Action::Down : Action::Up;
             step.key = KeyCodeFromName(argument.c_str());
-            if (step.key == KeyCode::None) return fail("unknown key '" + argument + "'");
+            step.pad = GamepadButtonFromName(argument.c_str());
+            if (step.key == KeyCode::None && step.pad == GamepadButton::None)
+                return fail("unknown key '" + argument + "'");
         } else if (action == "click") {
             if (argument.empty()) return fail("click needs a button name");
             step.action = Action::Click;
@@ -70,13 +72,25 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
     return true;
 }
 
+void InputScript::Press(const Step& step, bool held) {
+    if (step.pad != GamepadButton::None)
+        Input::SetPadButton(step.pad, held);
+    else
+        Input::SetKey(step.key, held);
+}
+
 void InputScript::Apply(double now) {
     while (next_ < steps_.size() && steps_[next_].time <= now) {
         const Step& step = steps_[next_++];
         switch (step.action) {
-            case Action::Tap: Input::TapKey(step.key); break;
-            case Action::Down: Input::SetKey(step.key, true); break;
-            case Action::Up: Input::SetKey(step.key, false); break;
+            case Action::Tap:
+                if (step.pad != GamepadButton::None)
+                    Input::TapPadButton(step.pad);
+                else
+                    Input::TapKey(step.key);
+                break;
+            case Action::Down: Press(step, true); break;
+            case Action::Up: Press(step, false); break;
             case Action::Click:
                 if (!clickHandler_ || !clickHandler_(step.button))
                     Debug::LogError("script line " + std::to_string(step.line) + ": no button '" + step.button +

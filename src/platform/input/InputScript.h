@@ -2,7 +2,7 @@
 // from a small text file so a match or a menu path can be replayed exactly.
 //
 //   # seconds  action  argument
-//   0.5  tap     Return        press and release within one frame
+//   0.5  tap     Return        press and release within one frame (keys, or pad buttons: PadA)
 //   1.0  down    UpArrow       hold
 //   2.5  up      UpArrow       release
 //   3.0  click   BtnPlay       click the canvas button with this name
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/GamepadButton.h"
 #include "platform/input/KeyCode.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ public:
         double time;  // unscaled seconds since the script started
         Action action;
         KeyCode key = KeyCode::None;
+        GamepadButton pad = GamepadButton::None;  // set instead of key for a controller button
         std::string button;
         int line;
     };
@@ -41,6 +43,7 @@ public:
     const std::vector<Step>& steps() const { return steps_; }
 
 private:
+    static void Press(const Step& step, bool held);
     std::vector<Step> steps_;
     size_t next_ = 0;
     static inline ClickHandler clickHandler_;

@@ -1,4 +1,5 @@
-// SDL input into engine::Input. Controllers map onto keys as GamepadMapping.h lists.
+// SDL input into engine::Input. Controllers publish pad buttons (GamepadMapping.h); the game's
+// bindings decide what they do.
 // Keyboard extras: the main-row '=' / '+' and '-' also act as keypad plus and minus (laptops).
 #include "platform/window/SdlInputBackend.h"
 
@@ -134,6 +135,9 @@ GamepadState ReadPad(SDL_GameController* pad) {
     s.b = button(SDL_CONTROLLER_BUTTON_B);
     s.x = button(SDL_CONTROLLER_BUTTON_X);
     s.y = button(SDL_CONTROLLER_BUTTON_Y);
+    s.back = button(SDL_CONTROLLER_BUTTON_BACK);
+    s.leftStick = button(SDL_CONTROLLER_BUTTON_LEFTSTICK);
+    s.rightStick = button(SDL_CONTROLLER_BUTTON_RIGHTSTICK);
     s.leftShoulder = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
     s.rightShoulder = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
     s.start = button(SDL_CONTROLLER_BUTTON_START);
@@ -143,20 +147,29 @@ GamepadState ReadPad(SDL_GameController* pad) {
     s.dpadRight = button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     s.leftX = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
     s.leftY = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
+    s.rightX = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX);
+    s.rightY = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_RIGHTY);
+    s.leftTrigger = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
     s.rightTrigger = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
     return s;
 }
 }  // namespace
 
 void SdlInputBackend::Publish() {
-    std::array<bool, size_t(KeyCode::Count)> held = keyboard_;
-    for (SDL_GameController* pad : controllers_) GamepadMapping::AddHeldKeys(ReadPad(pad), held);
     // Only changes are written, so presses injected by scripts between pumps survive.
-    for (size_t k = 1; k < held.size(); ++k)
-        if (held[k] != published_[k]) {
-            Input::SetKey(KeyCode(k), held[k]);
-            published_[k] = held[k];
+    for (size_t k = 1; k < keyboard_.size(); ++k)
+        if (keyboard_[k] != published_[k]) {
+            Input::SetKey(KeyCode(k), keyboard_[k]);
+            published_[k] = keyboard_[k];
         }
+    GamepadMapping::ButtonSet held{};
+    for (SDL_GameController* pad : controllers_) GamepadMapping::AddHeldButtons(ReadPad(pad), held);
+    for (size_t b = 1; b < held.size(); ++b)
+        if (held[b] != publishedPad_[b]) {
+            Input::SetPadButton(GamepadButton(b), held[b]);
+            publishedPad_[b] = held[b];
+        }
+    Input::SetPadsConnected(int(controllers_.size()));
 }
 
 void SdlInputBackend::ReleaseAll() {

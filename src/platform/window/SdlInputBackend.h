@@ -1,9 +1,10 @@
-// Turns SDL input events into engine::Input's live state, and maps game controllers onto keys.
+// Turns SDL input events into engine::Input's live state, game controllers included.
 #pragma once
 #include <array>
 #include <cstddef>
 #include <vector>
 
+#include "platform/input/GamepadButton.h"
 #include "platform/input/KeyCode.h"
 #include "platform/math/Vector2.h"
 
@@ -45,6 +46,7 @@ private:
 
     std::array<bool, std::size_t(KeyCode::Count)> keyboard_{};  // held on the keyboard
     std::array<bool, std::size_t(KeyCode::Count)> published_{};  // last value written to Input
+    std::array<bool, std::size_t(GamepadButton::Count)> publishedPad_{};
     std::vector<_SDL_GameController*> controllers_;
 };
 

@@ -68,37 +68,35 @@ TEST_F(InputBackendTest, PointsBecomeDrawablePixelsFromTheBottomLeft) {
 struct PadCase {
     const char* what;
     GamepadState pad;
-    std::vector<KeyCode> held;
+    std::vector<GamepadButton> held;
 };
 
-TEST_F(InputBackendTest, GamepadDrivesTheKeyboardPath) {
+TEST_F(InputBackendTest, GamepadStateBecomesPadButtons) {
     auto pad = [](auto set) {
         GamepadState s;
         set(s);
         return s;
     };
+    using B = GamepadButton;
     const PadCase cases[] = {
         {"rest", {}, {}},
-        {"A passes", pad([](GamepadState& s) { s.a = true; }), {KeyCode::Z}},
-        {"B shoots", pad([](GamepadState& s) { s.b = true; }), {KeyCode::X}},
-        {"X sprints", pad([](GamepadState& s) { s.x = true; }), {KeyCode::C}},
-        {"RB sprints", pad([](GamepadState& s) { s.rightShoulder = true; }), {KeyCode::C}},
-        {"Y crosses", pad([](GamepadState& s) { s.y = true; }), {KeyCode::S}},
-        {"LB power shot", pad([](GamepadState& s) { s.leftShoulder = true; }), {KeyCode::D}},
-        {"RT power shot", pad([](GamepadState& s) { s.rightTrigger = 30000; }), {KeyCode::D}},
+        {"face buttons", pad([](GamepadState& s) { s.a = s.y = true; }), {B::A, B::Y}},
+        {"shoulders and start", pad([](GamepadState& s) { s.rightShoulder = s.start = true; }),
+         {B::RightShoulder, B::Start}},
+        {"RT pressed", pad([](GamepadState& s) { s.rightTrigger = 30000; }), {B::RightTrigger}},
         {"RT light touch", pad([](GamepadState& s) { s.rightTrigger = 8000; }), {}},
-        {"Start pauses", pad([](GamepadState& s) { s.start = true; }), {KeyCode::Escape}},
         {"stick up-left", pad([](GamepadState& s) { s.leftX = -20000; s.leftY = -20000; }),
-         {KeyCode::LeftArrow, KeyCode::UpArrow}},
+         {B::LeftStickLeft, B::LeftStickUp}},
+        {"right stick down", pad([](GamepadState& s) { s.rightY = 20000; }), {B::RightStickDown}},
         {"stick in dead zone", pad([](GamepadState& s) { s.leftX = 9000; s.leftY = -9000; }), {}},
         {"d-pad down-right", pad([](GamepadState& s) { s.dpadDown = s.dpadRight = true; }),
-         {KeyCode::DownArrow, KeyCode::RightArrow}},
+         {B::DpadDown, B::DpadRight}},
     };
     for (const PadCase& c : cases) {
-        GamepadMapping::KeySet held{};
-        GamepadMapping::AddHeldKeys(c.pad, held);
-        GamepadMapping::KeySet expected{};
-        for (KeyCode k : c.held) expected[size_t(k)] = true;
+        GamepadMapping::ButtonSet held{};
+        GamepadMapping::AddHeldButtons(c.pad, held);
+        GamepadMapping::ButtonSet expected{};
+        for (GamepadButton b : c.held) expected[size_t(b)] = true;
         EXPECT_EQ(held, expected) << c.what;
     }
 }
