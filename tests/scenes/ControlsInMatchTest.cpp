@@ -1,0 +1,66 @@
+// The bindings in a real match: a rebound key passes, a key given up does not, and the bound
+// pause control pauses the match.
+#include "gameplay/InputBindings.h"
+#include "gameplay/MatchStats.h"
+#include "platform/input/InputScript.h"
+#include "scenes/StadiumFixture.h"
+#include "support/TempPrefsDir.h"
+
+namespace StadiumTest {
+namespace {
+
+class ControlsInMatch : public StadiumMatch {
+protected:
+    void TearDown() override {
+        InputBindings::RestoreDefaults();
+        StadiumMatch::TearDown();
+    }
+
+    // The human's footballer in control holds the ball in open play.
+    Player* GiveBallToHuman() {
+        StartSettledPlay();
+        Player* human = match->Team1->Players[size_t(match->Team1->InControlPlayer)];
+        match->GiveBallToPlayer(human);
+        Step(2);
+        return human;
+    }
+
+    void RunScript(const char* text, float seconds) {
+        engine::InputScript script;
+        std::string error;
+        ASSERT_TRUE(script.Parse(text, error)) << error;
+        const double start = engine::Time::unscaledTime;
+        for (int i = 0; i < int(seconds / Frame); ++i) {
+            script.Apply(engine::Time::unscaledTime - start);
+            Step(1);
+        }
+    }
+    TempPrefsDir prefs_;
+};
+
+TEST_F(ControlsInMatch, AReboundKeyPassesAndTheKeyGivenUpDoesNot) {
+    InputBindings::BindKey(InputAction::Pass, engine::KeyCode::Q);
+    Load();
+    SkipIntro();
+    GiveBallToHuman();
+    const int passes = MatchStats::Get(MatchEvent::Pass);
+    RunScript("0.0 tap Z\n", 0.6f);
+    EXPECT_EQ(MatchStats::Get(MatchEvent::Pass), passes);
+    RunScript("0.0 tap Q\n", 0.6f);
+    EXPECT_EQ(MatchStats::Get(MatchEvent::Pass), passes + 1);
+}
+
+TEST_F(ControlsInMatch, TheBoundPadButtonPausesTheMatch) {
+    InputBindings::BindPad(InputAction::Pause, engine::GamepadButton::Back);
+    Load();
+    SkipIntro();
+    StartSettledPlay();
+    RunScript("0.0 tap PadStart\n", 0.1f);
+    EXPECT_FALSE(match->Pause);
+    RunScript("0.0 tap PadBack\n", 0.1f);
+    EXPECT_TRUE(match->Pause);
+    EXPECT_TRUE(match->m_PauseMenuUI->activeSelf());
+}
+
+}  // namespace
+}  // namespace StadiumTest
