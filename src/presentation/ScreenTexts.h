@@ -1,0 +1,29 @@
+// The English texts of the screens around the match (match end, competitions, coins, adverts,
+// review), by stable text id: the one place they are written. A label built here is named after
+// its text id, so the localization layer can find it and swap the text.
+#pragma once
+#include <string_view>
+
+#include "platform/gui/FontStyle.h"
+#include "platform/math/Vector2.h"
+#include "platform/render/Color.h"
+#include "platform/text/TextAnchor.h"
+
+namespace engine {
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Varnel::Dorvalo::UI::ScreenTexts {
+
+// The English text of an id; an unknown id shows as itself, so a missing entry is visible.
+std::string_view English(std::string_view textId);
+
+// A fixed label on a new element named after the text id, anchored in `parent` like
+// UiBuilder::Anchored.
+engine::Text* Label(engine::Transform* parent, std::string_view textId, engine::Vector2 anchor,
+                    engine::Vector2 position, engine::Vector2 size, int fontSize,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                    engine::Color color = engine::Color::white(), engine::FontStyle style = engine::FontStyle::Normal);
+
+}  // namespace Varnel::Dorvalo::UI::ScreenTexts
