@@ -150,11 +150,12 @@ void LeagueControl::CloseCompetition(int matchType) {
     }
 }
 
-// The competition store first, then the progress store, as every caller saves them.
+// The competition store's keys first, then the progress store's, then one flush.
 void LeagueControl::SaveBothStores() {
-    SaveData();
+    ForEachStoredValue(StoredValues::Writer());
     assert(m_DataStorage);
-    if (m_DataStorage) m_DataStorage->SaveData();
+    if (m_DataStorage) m_DataStorage->SetKeptValues();
+    engine::PlayerPrefs::Save();
 }
 
 void LeagueControl::ForEachStoredValue(const StoredValues::Visitor& visit) {

@@ -106,6 +106,10 @@ public:
     void ForEachStoredValue(const Varnel::Dorvalo::StoredValues::Visitor& visit);
     void SaveData();  // then flushes the store
     void LoadData();  // into the existing arrays; Loses, Sorted and the next match are not read
+    // Saves this store and the progress store (m_DataStorage) in one transaction of the
+    // preference store, so that a crash or a kill leaves both old or both new. Every place that
+    // saves the two together calls this.
+    void SaveBothStores();
 
 private:
     static Slots IdentityOrder();
@@ -115,5 +119,4 @@ private:
     Varnel::Dorvalo::LeagueSeason::Opponents FlaggedOpponents(bool Varnel::Dorvalo::ScriptableObjects::Team::*flag,
                                                                int playerTeamId) const;
     Varnel::Dorvalo::KnockoutBracket::Rounds OrvantaRounds();
-    void SaveBothStores();
 };

@@ -50,8 +50,12 @@ void DataStorage::ReadKeptValues(const IntSource& read) {
     m_CheckPrivacyPolicy = read("m_CheckPrivacyPolicy") == 1;
 }
 
-void DataStorage::SaveData() {
+void DataStorage::SetKeptValues() const {
     WriteKeptValues([](const std::string& key, int value) { engine::PlayerPrefs::SetInt(key, value); });
+}
+
+void DataStorage::SaveData() {
+    SetKeptValues();
     engine::PlayerPrefs::Save();
 }
 

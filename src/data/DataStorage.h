@@ -42,6 +42,9 @@ public:
 
     // Writes every kept value, then flushes the preference store.
     void SaveData();
+    // Puts every kept value into the preference store without flushing it, so that another
+    // store's values can join the same save (LeagueControl::SaveBothStores).
+    void SetKeptValues() const;
     // Reads the kept values back; absent keys read as 0, booleans are true only for 1. A Ball,
     // Field or kit outside its range (a damaged store) is clamped into range with a log line.
     void LoadData();

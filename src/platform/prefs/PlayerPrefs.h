@@ -7,8 +7,10 @@ namespace engine {
 
 class PlayerPrefs {
 public:
-    // Opens (or creates) "prefs.sqlite" in dataDir and loads every key. A damaged or unreadable
-    // file is renamed aside (never deleted) and the store starts empty, with one log line.
+    // Opens (or creates) "prefs.sqlite" in dataDir and loads every key. A damaged or foreign
+    // file is renamed aside together with its log files, exactly as found (never deleted), and
+    // the store starts empty, with one log line. A symbolic link in the store's place is never
+    // followed: the store then stays in memory, with one log line.
     // Whatever was set before Open is forgotten. Until Open (or after Close, or when the file
     // cannot be opened) the store works in memory only and Save() writes nothing.
     static void Open(const std::string& dataDir);

@@ -63,6 +63,16 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(path, ignored);
 }
 
+// SQLite opens the store and its side files by name: through a link the player's values (or a
+// journal) would land wherever it points, even outside the data directory.
+std::string SymbolicLinkAmong(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code ignored;
+        if (std::filesystem::is_symlink(path + suffix, ignored)) return path + suffix;
+    }
+    return {};
+}
+
 bool RenameIfPresent(const std::string& from, const std::string& to, std::string& error) {
     if (!Exists(from)) return true;
     std::error_code ec;
@@ -82,6 +92,8 @@ PrefsFile::~PrefsFile() {
 }
 
 PrefsFile::OpenResult PrefsFile::Open(PrefsMap& loaded) {
+    if (const std::string link = SymbolicLinkAmong(path_); !link.empty())
+        return Fail(OpenResult::Unavailable, link + " is a symbolic link, which the game never follows");
     db_ = std::make_unique<SqliteDatabase>(path_);
     if (!db_->IsOpen()) return Fail(OpenResult::Unavailable, db_->ErrorMessage());
     std::string report;
@@ -100,6 +112,8 @@ PrefsFile::OpenResult PrefsFile::Open(PrefsMap& loaded) {
         loaded.clear();
         return FailFromDatabase("read");
     }
+    // Only a store that passed every check may have its log folded into the file.
+    db_->CheckpointOnClose(true);
     return OpenResult::Ready;
 }
 

@@ -37,8 +37,9 @@ public:
     // that is in `values` and deletes each one that is not. All or nothing.
     bool Write(const PrefsMap& values, const PrefsKeySet& changed, bool wipe);
 
-    // Renames the store and its WAL side files to "<path>.damaged-<local time>", never over an
-    // existing file. Returns the new name, or "" with `error` filled.
+    // Renames the store and its WAL side files, exactly as they were found, to
+    // "<path>.damaged-<local time>", never over an existing file. Returns the new name, or ""
+    // with `error` filled.
     static std::string MoveAside(const std::string& path, std::string& error);
 
 private:

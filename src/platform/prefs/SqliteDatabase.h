@@ -8,7 +8,10 @@ namespace engine {
 
 class SqliteDatabase {
 public:
-    // Opens (creating if absent) the database file. Check IsOpen() and ErrorMessage().
+    // Opens (creating if absent) the database file, never through a symbolic link. Check
+    // IsOpen() and ErrorMessage(). Closing leaves the write-ahead log as it is until
+    // CheckpointOnClose(true): a log that turns out not to belong to the file must never be
+    // copied into it.
     explicit SqliteDatabase(const std::string& path);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
@@ -17,6 +20,7 @@ public:
     bool IsOpen() const { return db_ != nullptr; }
     // Runs statements that take no parameters and return no rows we need.
     bool Exec(const char* sql);
+    void CheckpointOnClose(bool checkpoint);
     // Result code and text of the last failure on this connection.
     int ErrorCode() const;
     std::string ErrorMessage() const;

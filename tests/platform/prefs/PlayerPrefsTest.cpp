@@ -28,12 +28,13 @@ protected:
         PlayerPrefs::Open(dir.Path());
     }
 
-    // Names of the files that were set aside.
+    // Names of the stores that were set aside (their -wal and -shm files go with them).
     std::vector<std::string> AsideFiles() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
             const std::string name = entry.path().filename().string();
-            if (name.rfind("prefs.sqlite.damaged-", 0) == 0) names.push_back(name);
+            const bool sideFile = name.ends_with("-wal") || name.ends_with("-shm");
+            if (name.rfind("prefs.sqlite.damaged-", 0) == 0 && !sideFile) names.push_back(name);
         }
         return names;
     }
@@ -217,6 +218,66 @@ TEST_P(DamagedStoreTest, EarlierDamagedCopiesAreKept) {
         GetParam().damage(dir);
         PlayerPrefs::Open(dir.Path());
         EXPECT_EQ(AsideFiles().size(), size_t(round));
+    }
+}
+
+// A log left by another database would be copied into the player's file when the store closes;
+// the store and the log must be set aside as they were found.
+TEST_F(PrefsDirTest, AForeignLogIsSetAsideWithTheStoreBeforeItIsReplayed) {
+    PlayerPrefs::Open(dir.Path());
+    PlayerPrefs::SetInt("Coin", 1234);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    {
+        engine::SqliteDatabase foreign(dir.File("foreign.sqlite"));
+        ASSERT_TRUE(foreign.Exec("PRAGMA journal_mode = WAL; CREATE TABLE scores (team TEXT); "
+                                 "INSERT INTO scores VALUES ('a');"));
+    }  // closes without folding its log in: the log stays beside it
+    const std::string store = dir.Read("prefs.sqlite"), foreignLog = dir.Read("foreign.sqlite-wal");
+    ASSERT_FALSE(foreignLog.empty());
+    dir.Write("prefs.sqlite-wal", foreignLog);
+
+    engine::Debug::Capture log;
+    PlayerPrefs::Open(dir.Path());
+    EXPECT_TRUE(log.Contains("was damaged")) << log.Text();
+    const std::vector<std::string> aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(dir.Read(aside[0]) == store);  // the player's values, untouched
+    EXPECT_TRUE(dir.Read(aside[0] + "-wal") == foreignLog);
+}
+
+// A link in the store's place is refused: nothing is created where it points, and the game plays
+// on with its settings in memory.
+TEST_F(PrefsDirTest, SymbolicLinksAreNeverFollowed) {
+    const struct {
+        const char* name;
+        const char* target;  // in a directory of its own
+        bool targetExists;
+    } links[] = {
+        {"prefs.sqlite", "prefs.sqlite", false},  // dangling
+        {"prefs.sqlite", "some-file", true},
+        {"prefs.sqlite-wal", "log", false},
+    };
+    for (const auto& link : links) {
+        SCOPED_TRACE(std::string(link.name) + " -> " + link.target);
+        ScratchDir elsewhere;
+        if (link.targetExists) elsewhere.Write(link.target, "");
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directory(dir.Path());
+        std::filesystem::create_symlink(elsewhere.File(link.target), dir.File(link.name));
+        engine::Debug::Capture log;
+        PlayerPrefs::Open(dir.Path());
+        EXPECT_TRUE(log.Contains(dir.File(link.name) + " is a symbolic link, which the game never follows"))
+            << log.Text();
+        EXPECT_EQ(PlayerPrefs::FilePath(), "");
+        PlayerPrefs::SetInt("Coin", 5);
+        EXPECT_TRUE(PlayerPrefs::Save());
+        PlayerPrefs::Close();
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.File(link.name)));
+        const auto there = std::distance(std::filesystem::directory_iterator(elsewhere.Path()), {});
+        EXPECT_EQ(there, link.targetExists ? 1 : 0);  // nothing made beside the target
+        if (link.targetExists) EXPECT_EQ(elsewhere.Read(link.target), "");
+        EXPECT_TRUE(AsideFiles().empty());
     }
 }
 
