@@ -6,6 +6,11 @@
 
 namespace engine {
 
+void Component::Update() { World::LeavePhase(this, World::Phase::Update); }
+void Component::LateUpdate() { World::LeavePhase(this, World::Phase::LateUpdate); }
+void Component::FixedUpdate() { World::LeavePhase(this, World::Phase::FixedUpdate); }
+void Component::OnGUI() { World::LeavePhase(this, World::Phase::GUI); }
+
 Transform* Component::transform() const { return gameObject_->transform(); }
 
 bool Component::isActiveAndEnabled() const {

@@ -20,11 +20,13 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The frame callbacks a class does not override leave their phase's list the first time the
+    // world calls them, so each phase visits only components that do something in it.
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void FixedUpdate();
     virtual void OnCollisionEnter(const Collision&) {}
-    virtual void OnGUI() {}
+    virtual void OnGUI();
     virtual void OnDestroy() {}
 
     GameObject* gameObject() const { return gameObject_; }
@@ -52,6 +54,7 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable delivered and not yet matched by OnDisable
     int order_ = 0;                // creation index within the world
+    unsigned phases_ = ~0u;        // bit per World::Phase: the class may override that callback
 };
 
 }  // namespace engine

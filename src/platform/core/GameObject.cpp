@@ -15,16 +15,17 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return object;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
+void GameObject::RefreshHierarchyActivity() {
+    const Transform* parent = transform_.parent();
+    activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    for (Transform* child : transform_.children()) child->gameObject()->RefreshHierarchyActivity();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    RefreshHierarchyActivity();
     OnHierarchyActivityMayHaveChanged(was);
 }
 

@@ -24,7 +24,8 @@ public:
     const Transform* transform() const { return &transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Cached: refreshed down the hierarchy whenever an activity or a parent changes.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool isDestroyed() const { return destroyed_; }
     bool CompareTag(std::string_view t) const { return tag == t; }
@@ -78,12 +79,15 @@ private:
     // Delivers OnEnable/OnDisable down the hierarchy after an activity change.
     void OnHierarchyActivityMayHaveChanged(bool wasActiveInHierarchy);
     void PropagateActivity(bool nowActive);
+    // Recomputes the cached activeInHierarchy of this object and everything under it.
+    void RefreshHierarchyActivity();
     // What Find and its kin may return: not destroyed, active in the hierarchy.
     bool Findable() const;
 
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool live_ = false;       // awake: built and handed to the running world
     bool destroyed_ = false;  // destroy requested and carried out at the end of the frame
     bool keepOnLoad_ = false;

@@ -65,6 +65,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
     }
+    gameObject_->RefreshHierarchyActivity();
     gameObject_->OnHierarchyActivityMayHaveChanged(wasActive);
 }
 

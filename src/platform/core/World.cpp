@@ -39,7 +39,8 @@ void World::Wake(GameObject* object) {
 
 void World::AddComponent(GameObject* owner, Component* component) {
     component->order_ = nextOrder_++;
-    components_.push_back(component);
+    unstarted_.push_back(component);
+    for (std::vector<Component*>& list : phaseLists_) list.push_back(component);
     if (owner->live_ && owner->activeInHierarchy()) {
         Awaken(component);
         if (component->enabled_) NotifyEnabled(component, true);
@@ -60,29 +61,39 @@ void World::NotifyEnabled(Component* component, bool enabled) {
         component->OnDisable();
 }
 
+void World::LeavePhase(Component* component, Phase phase) {
+    component->phases_ &= ~(1u << phase);
+    componentsHaveHoles_ = true;
+}
+
 template <class Fn>
-void World::ForEachRunning(Fn&& fn) {
-    const size_t count = components_.size();  // components added during the phase wait a frame
+void World::ForEachRunning(Phase phase, Fn&& fn) {
+    const std::vector<Component*>& list = phaseLists_[phase];
+    const unsigned bit = 1u << phase;
+    const size_t count = list.size();  // components added during the phase wait a frame
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) fn(c);
+        Component* c = list[i];
+        if (c && (c->phases_ & bit) && c->started_ && c->isActiveAndEnabled()) fn(c);
     }
 }
 
 void World::RunStarts() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    bool startedAny = false;
+    for (size_t i = 0; i < unstarted_.size(); ++i) {  // components added by a Start start too
+        Component* c = unstarted_[i];
         if (c && c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
+            startedAny = true;
             c->Start();
         }
     }
+    if (startedAny) std::erase_if(unstarted_, [](const Component* c) { return c && c->started_; });
 }
 
-void World::RunFixedUpdate() { ForEachRunning([](Component* c) { c->FixedUpdate(); }); }
-void World::RunUpdate() { ForEachRunning([](Component* c) { c->Update(); }); }
-void World::RunLateUpdate() { ForEachRunning([](Component* c) { c->LateUpdate(); }); }
-void World::RunGUI() { ForEachRunning([](Component* c) { c->OnGUI(); }); }
+void World::RunFixedUpdate() { ForEachRunning(Phase::FixedUpdate, [](Component* c) { c->FixedUpdate(); }); }
+void World::RunUpdate() { ForEachRunning(Phase::Update, [](Component* c) { c->Update(); }); }
+void World::RunLateUpdate() { ForEachRunning(Phase::LateUpdate, [](Component* c) { c->LateUpdate(); }); }
+void World::RunGUI() { ForEachRunning(Phase::GUI, [](Component* c) { c->OnGUI(); }); }
 
 void World::Invoke(Component* owner, const std::string& name, float delay, std::function<void()> call) {
     calls_.push_back({owner, name, Time::preciseTime() + double(std::max(0.0f, delay)), nextSequence_++,
@@ -151,14 +162,17 @@ void World::DestroyNow(GameObject* object) {
         o->destroyed_ = true;
     }
     for (GameObject* o : hierarchy) {
-        for (auto& c : o->components_) {
-            CancelInvoke(c.get(), nullptr);
-            auto slot = std::find(components_.begin(), components_.end(), c.get());
-            if (slot != components_.end()) *slot = nullptr;
-        }
+        for (auto& c : o->components_) CancelInvoke(c.get(), nullptr);
         std::erase_if(destroys_, [o](const PendingDestroy& d) { return d.object == o; });
         std::erase(building_, o);
     }
+    // Nulled rather than erased: a phase may be walking these lists.
+    auto forget = [](std::vector<Component*>& list) {
+        for (Component*& c : list)
+            if (c && c->gameObject_->destroyed_) c = nullptr;
+    };
+    forget(unstarted_);
+    for (std::vector<Component*>& list : phaseLists_) forget(list);
     componentsHaveHoles_ = true;
     object->transform_.SetParent(nullptr, true);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
@@ -166,7 +180,9 @@ void World::DestroyNow(GameObject* object) {
 
 void World::CompactComponents() {
     if (!componentsHaveHoles_) return;
-    std::erase(components_, nullptr);
+    std::erase(unstarted_, nullptr);
+    for (int phase = 0; phase < PhaseCount; ++phase)
+        std::erase_if(phaseLists_[phase], [bit = 1u << phase](const Component* c) { return !c || !(c->phases_ & bit); });
     componentsHaveHoles_ = false;
 }
 
@@ -183,7 +199,8 @@ void World::DestroySceneObjects() { DestroyRoots(false); }
 void World::Reset() {
     DestroyRoots(true);
     objects_.clear();
-    components_.clear();
+    unstarted_.clear();
+    for (std::vector<Component*>& list : phaseLists_) list.clear();
     calls_.clear();
     destroys_.clear();
     building_.clear();

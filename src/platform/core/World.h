@@ -46,6 +46,9 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    enum Phase { FixedUpdate, Update, LateUpdate, GUI, PhaseCount };
+    // The component's class does not override this phase's callback.
+    static void LeavePhase(Component* component, Phase phase);
     static GameObject* Register(std::unique_ptr<GameObject> object);
     static void AddComponent(GameObject* owner, Component* component);
     static void Wake(GameObject* object);
@@ -56,7 +59,7 @@ private:
     static void DestroyRoots(bool includingKept);
     static void CompactComponents();
     template <class Fn>
-    static void ForEachRunning(Fn&& fn);
+    static void ForEachRunning(Phase phase, Fn&& fn);
 
     struct DelayedCall {
         Component* owner;
@@ -71,7 +74,10 @@ private:
     };
 
     static inline std::vector<std::unique_ptr<GameObject>> objects_;
-    static inline std::vector<Component*> components_;  // creation order; null once destroyed
+    // Creation order; null once destroyed. Components that have not started yet, and per phase
+    // those whose class may override its callback.
+    static inline std::vector<Component*> unstarted_;
+    static inline std::vector<Component*> phaseLists_[PhaseCount];
     static inline std::vector<GameObject*> building_;
     static inline std::vector<DelayedCall> calls_;
     static inline std::vector<PendingDestroy> destroys_;
