@@ -100,6 +100,7 @@ int RunSimulation(const App::Options& o) {
     sim.Seed = o.seed.value_or(sim.Seed);
     sim.Autoplay = o.autoplay;
     sim.FixedDt = o.fixedDt;
+    Application::isUnwatched = true;  // only the report comes out
     Gameplay::SimulationResult result = Gameplay::MatchSimulation::RunSimulatedMatch(sim);
     if (!result.Ok()) {
         std::fprintf(stderr, "dorvalo: %s\n", result.Error.c_str());

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/core/Application.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/BlockFont.h"
@@ -103,7 +104,8 @@ Color LookTextures::ColorOf(const ScriptableObjects::PictureDesign& design, size
 
 std::shared_ptr<engine::Texture2D> LookTextures::Grass(const ScriptableObjects::PictureDesign& design,
                                                        engine::Vector2 pitch, engine::Vector2 area) {
-    constexpr int Width = 1024, Height = 640;
+    // Nobody sees the grass of a simulated match: one texel of it will do.
+    const int Width = engine::Application::isUnwatched ? 1 : 1024, Height = engine::Application::isUnwatched ? 1 : 640;
     auto texture = std::make_shared<engine::Texture2D>(Width, Height);
     texture->name = "Grass";
     texture->filterMode = engine::FilterMode::Trilinear;

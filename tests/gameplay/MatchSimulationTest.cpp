@@ -7,6 +7,7 @@
 #include "data/Content.h"
 #include "data/ContentLoader.h"
 #include "gameplay/MatchSimulation.h"
+#include "platform/core/Application.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/World.h"
 #include "scenes/GameScenes.h"
@@ -41,9 +42,12 @@ protected:
     }
 };
 
-TEST_F(SimulatedMatch, TheSameSeedGivesTheSameReport) {
+// The second run is unwatched, as --simulate runs: no GUI pass, no painted pictures.
+TEST_F(SimulatedMatch, TheSameSeedGivesTheSameReportWatchedOrNot) {
     SimulationResult first = MatchSimulation::RunSimulatedMatch(Options(5));
+    engine::Application::isUnwatched = true;
     SimulationResult second = MatchSimulation::RunSimulatedMatch(Options(5));
+    engine::Application::isUnwatched = false;
     ASSERT_TRUE(first.Ok()) << first.Error;
     first.Report.erase("wall_seconds");
     second.Report.erase("wall_seconds");

@@ -63,7 +63,12 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     controller_ = std::move(controller);
     state_ = previousState_ = -1;
     player_.Stop();
-    if (!controller_ || controller_->stateCount() == 0) return;
+    conditionSlots_.clear();
+    if (!controller_) return;
+    // An absent parameter reads as zero, so giving every one a slot now changes nothing.
+    for (const std::string& name : controller_->parameterNames())
+        conditionSlots_.push_back(size_t(&Slot(name) - parameters_.data()));
+    if (controller_->stateCount() == 0) return;
     state_ = 0;
     const AnimatorController::State& first = controller_->state(0);
     player_.Start(first.clip, first.speed, 0);
@@ -83,17 +88,14 @@ bool Animator::Holds(const AnimatorController::Transition& transition) const {
     if (transition.exitTime >= 0 && player_.normalizedTime() < transition.exitTime) return false;
     bool triggered = false;
     for (const AnimatorController::Condition& c : transition.conditions) {
+        const Parameter& p = Read(c);
         switch (c.mode) {
-            case Mode::If: if (!GetBool(c.parameter)) return false; break;
-            case Mode::IfNot: if (GetBool(c.parameter)) return false; break;
-            case Mode::Equals: if (GetInteger(c.parameter) != c.value) return false; break;
-            case Mode::BecameTrue: {
-                const Parameter* p = Find(c.parameter);
-                if (!p || p->value == 0.0f || p->changedAt <= stateBeganAt_) return false;
-                break;
-            }
+            case Mode::If: if (p.value == 0.0f) return false; break;
+            case Mode::IfNot: if (p.value != 0.0f) return false; break;
+            case Mode::Equals: if (int(p.value) != c.value) return false; break;
+            case Mode::BecameTrue: if (p.value == 0.0f || p.changedAt <= stateBeganAt_) return false; break;
             case Mode::Trigger:
-                if (!IsTriggerSet(c.parameter)) return false;
+                if (!p.trigger) return false;
                 triggered = true;
                 break;
         }
@@ -103,8 +105,9 @@ bool Animator::Holds(const AnimatorController::Transition& transition) const {
 }
 
 bool Animator::TryTransitions(int from, bool triggered) {
-    for (const AnimatorController::Transition& t : controller_->transitions()) {
-        if (t.from != from || t.HasTrigger() != triggered || !Holds(t)) continue;
+    for (int index : controller_->TransitionsFrom(from, triggered)) {
+        const AnimatorController::Transition& t = controller_->transitions()[size_t(index)];
+        if (!Holds(t)) continue;
         Take(t);
         return true;
     }
@@ -113,7 +116,7 @@ bool Animator::TryTransitions(int from, bool triggered) {
 
 void Animator::Take(const AnimatorController::Transition& transition) {
     for (const AnimatorController::Condition& c : transition.conditions)
-        if (c.mode == AnimatorController::Condition::Mode::Trigger) ConsumeTrigger(c.parameter);
+        if (c.mode == AnimatorController::Condition::Mode::Trigger) Read(c).trigger = false;
     previousState_ = state_;
     state_ = transition.to;
     stateBeganAt_ = changeClock_;

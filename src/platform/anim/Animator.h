@@ -62,6 +62,9 @@ private:
     };
     void Set(std::string_view name, float value);
     Parameter& Slot(std::string_view name);
+    // The animator's parameter that a compiled condition reads.
+    const Parameter& Read(const AnimatorController::Condition& c) const { return parameters_[conditionSlots_[size_t(c.slot)]]; }
+    Parameter& Read(const AnimatorController::Condition& c) { return parameters_[conditionSlots_[size_t(c.slot)]]; }
     const Parameter* Find(std::string_view name) const;
     bool Holds(const AnimatorController::Transition& transition) const;
     bool TryTransitions(int from, bool triggered);
@@ -69,6 +72,7 @@ private:
     void ApplyPose();
 
     std::vector<Parameter> parameters_;
+    std::vector<size_t> conditionSlots_;  // the controller's parameter slots -> parameters_
     std::vector<std::string> triggerHistory_;
     std::shared_ptr<const AnimatorController> controller_;
     int state_ = -1, previousState_ = -1;

@@ -8,7 +8,28 @@ int AnimatorController::AddState(std::string name, const AnimationClip* clip, fl
     return int(states_.size()) - 1;
 }
 
-void AnimatorController::AddTransition(Transition transition) { transitions_.push_back(std::move(transition)); }
+void AnimatorController::AddTransition(Transition transition) {
+    for (Condition& c : transition.conditions) c.slot = ParameterSlot(c.parameter);
+    std::vector<std::vector<int>>& lists = outgoing_[transition.HasTrigger() ? 1 : 0];
+    const size_t origin = size_t(transition.from + 1);
+    if (lists.size() <= origin) lists.resize(origin + 1);
+    lists[origin].push_back(int(transitions_.size()));
+    transitions_.push_back(std::move(transition));
+}
+
+const std::vector<int>& AnimatorController::TransitionsFrom(int from, bool triggered) const {
+    static const std::vector<int> none;
+    const std::vector<std::vector<int>>& lists = outgoing_[triggered ? 1 : 0];
+    const size_t origin = size_t(from + 1);
+    return origin < lists.size() ? lists[origin] : none;
+}
+
+int AnimatorController::ParameterSlot(const std::string& name) {
+    for (size_t i = 0; i < parameterNames_.size(); ++i)
+        if (parameterNames_[i] == name) return int(i);
+    parameterNames_.push_back(name);
+    return int(parameterNames_.size()) - 1;
+}
 
 int AnimatorController::FindState(std::string_view name) const {
     for (size_t i = 0; i < states_.size(); ++i)

@@ -27,6 +27,7 @@ public:
         Mode mode = Mode::If;
         std::string parameter;
         int value = 0;  // Equals
+        int slot = -1;  // index of the parameter in parameterNames(); set by AddTransition
     };
     struct Transition {
         int from = AnyState;
@@ -49,6 +50,11 @@ public:
     const State& state(int index) const { return states_[size_t(index)]; }
     int stateCount() const { return int(states_.size()); }
     const std::vector<Transition>& transitions() const { return transitions_; }
+    // Indices into transitions() leaving `from` (a state or AnyState) that wait for a trigger, or
+    // that do not, in the order added.
+    const std::vector<int>& TransitionsFrom(int from, bool triggered) const;
+    // Every parameter the conditions read, each once: an animator resolves them once per graph.
+    const std::vector<std::string>& parameterNames() const { return parameterNames_; }
 
     static Condition If(std::string parameter) { return {Condition::Mode::If, std::move(parameter), 0}; }
     static Condition IfNot(std::string parameter) { return {Condition::Mode::IfNot, std::move(parameter), 0}; }
@@ -61,8 +67,13 @@ public:
     }
 
 private:
+    int ParameterSlot(const std::string& name);
+
     std::vector<State> states_;
     std::vector<Transition> transitions_;
+    std::vector<std::string> parameterNames_;
+    // Per origin (AnyState first, then each state) and kind: [from + 1][triggered].
+    std::vector<std::vector<int>> outgoing_[2];
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -17,7 +18,7 @@ namespace engine {
 //   5. due delayed calls
 //   6. LateUpdate
 //   7. render
-//   8. GUI pass (OnGUI)
+//   8. GUI pass (OnGUI), skipped when nobody watches
 //   9. due destroys
 //  10. pending scene switch
 void FrameLoop::RunFrame(float realDeltaSeconds) {
@@ -29,9 +30,11 @@ void FrameLoop::RunFrame(float realDeltaSeconds) {
     World::RunDueDelayedCalls();
     World::RunLateUpdate();
     if (hooks_.render) hooks_.render();
-    if (hooks_.beginGUI) hooks_.beginGUI();
-    World::RunGUI();
-    if (hooks_.endGUI) hooks_.endGUI();
+    if (!Application::isUnwatched) {
+        if (hooks_.beginGUI) hooks_.beginGUI();
+        World::RunGUI();
+        if (hooks_.endGUI) hooks_.endGUI();
+    }
     World::RunDueDestroys();
     SceneManager::ProcessPending();
 }

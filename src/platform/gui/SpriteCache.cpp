@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "platform/core/Application.h"
+
 namespace engine {
 
 std::unordered_map<std::string, std::shared_ptr<Sprite>>& SpriteCache::sprites() {
@@ -14,6 +16,10 @@ std::shared_ptr<Sprite> SpriteCache::Get(const std::string& key, const std::func
     auto& cache = sprites();
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
+    if (Application::isUnwatched) {
+        static const std::shared_ptr<Sprite> blank = Sprite::Create(std::make_shared<Texture2D>(1, 1));
+        return blank;
+    }
     std::shared_ptr<Sprite> sprite = paint();
     cache.emplace(key, sprite);
     return sprite;
