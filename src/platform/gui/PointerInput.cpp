@@ -24,7 +24,7 @@ void PointerInput::AddMouse(float screenHeight) {
     mouse.position = {m.x, screenHeight - m.y};
     mouse.pressed = Input::GetMouseButtonDown(0);
     mouse.released = Input::GetMouseButtonUp(0);
-    mouse.held = Input::GetMouseButton(0);
+    mouse.held = Input::GetMouseButton(0) && !mouse.released;  // a click within one frame is over
     if (mouse.pressed) mouse.pressPosition = mouse.position;
     pointers_.push_back(mouse);
 }
@@ -34,7 +34,7 @@ void PointerInput::AddTouches(float screenHeight) {
         const Touch& t = Input::GetTouch(i);
         Pointer p = Previous(t.fingerId);
         p.position = {t.position.x, screenHeight - t.position.y};
-        const bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        const bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled || t.liftedAtOnce;
         p.pressed = t.phase == TouchPhase::Began;
         p.released = ended;
         p.held = !ended;

@@ -40,7 +40,24 @@ Vector2 SdlInputBackend::FingerToPixels(float x, float y, const Metrics& m) {
 void SdlInputBackend::OnKey(int sdlKeycode, bool down, bool repeat) {
     if (repeat) return;
     const KeyCode key = KeyFromSdl(sdlKeycode);
-    if (key != KeyCode::None) keyboard_[size_t(key)] = down;
+    if (key == KeyCode::None) return;
+    keyboard_[size_t(key)] = down;
+    Publish();
+}
+
+SdlInputBackend::Pad* SdlInputBackend::FindPad(int id) {
+    auto it = std::find_if(pads_.begin(), pads_.end(), [id](const Pad& p) { return p.id == id; });
+    return it == pads_.end() ? nullptr : &*it;
+}
+
+void SdlInputBackend::OnPad(int padId, const GamepadState& state) {
+    Pad* pad = FindPad(padId);
+    if (!pad) {
+        pads_.push_back({padId, nullptr, {}});
+        pad = &pads_.back();
+    }
+    pad->state = state;
+    Publish();
 }
 
 KeyCode SdlInputBackend::KeyFromSdl(int k) {
@@ -89,42 +106,13 @@ void SdlInputBackend::HandleEvent(const SDL_Event& e, const Metrics& m) {
             Input::SetTouch(int(e.tfinger.fingerId & 0x7fffffff), FingerToPixels(e.tfinger.x, e.tfinger.y, m),
                             e.type != SDL_FINGERUP);
             break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION: OnPadEvent(e); break;
         case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED: CloseController(e.cdevice.which); break;
         default: break;
     }
-}
-
-void SdlInputBackend::OpenController(int deviceIndex) {
-    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
-    if (!pad) {
-        Debug::Log(std::string("Game controller not opened: ") + SDL_GetError());
-        return;
-    }
-    SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-    for (SDL_GameController* open : controllers_)
-        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(open)) == id) {
-            SDL_GameControllerClose(pad);  // already open (added at start-up and by event)
-            return;
-        }
-    controllers_.push_back(pad);
-    const char* name = SDL_GameControllerName(pad);
-    Debug::Log(std::string("Game controller connected: ") + (name ? name : "unnamed"));
-}
-
-void SdlInputBackend::CloseController(int instanceId) {
-    auto it = std::find_if(controllers_.begin(), controllers_.end(), [&](SDL_GameController* pad) {
-        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == instanceId;
-    });
-    if (it == controllers_.end()) return;
-    SDL_GameControllerClose(*it);
-    controllers_.erase(it);
-    Debug::Log("Game controller disconnected");
-}
-
-void SdlInputBackend::CloseControllers() {
-    for (SDL_GameController* pad : controllers_) SDL_GameControllerClose(pad);
-    controllers_.clear();
 }
 
 namespace {
@@ -153,7 +141,86 @@ GamepadState ReadPad(SDL_GameController* pad) {
     s.rightTrigger = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
     return s;
 }
+
+// The field of the state an SDL button or axis event writes; null for ones no button reads.
+bool* ButtonField(GamepadState& s, int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return &s.a;
+        case SDL_CONTROLLER_BUTTON_B: return &s.b;
+        case SDL_CONTROLLER_BUTTON_X: return &s.x;
+        case SDL_CONTROLLER_BUTTON_Y: return &s.y;
+        case SDL_CONTROLLER_BUTTON_BACK: return &s.back;
+        case SDL_CONTROLLER_BUTTON_START: return &s.start;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return &s.leftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return &s.rightStick;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return &s.leftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return &s.rightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return &s.dpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return &s.dpadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return &s.dpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return &s.dpadRight;
+        default: return nullptr;
+    }
+}
+
+int16_t* AxisField(GamepadState& s, int axis) {
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: return &s.leftX;
+        case SDL_CONTROLLER_AXIS_LEFTY: return &s.leftY;
+        case SDL_CONTROLLER_AXIS_RIGHTX: return &s.rightX;
+        case SDL_CONTROLLER_AXIS_RIGHTY: return &s.rightY;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return &s.leftTrigger;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return &s.rightTrigger;
+        default: return nullptr;
+    }
+}
+
 }  // namespace
+
+void SdlInputBackend::OnPadEvent(const SDL_Event& e) {
+    const bool axis = e.type == SDL_CONTROLLERAXISMOTION;
+    const Pad* pad = FindPad(axis ? e.caxis.which : e.cbutton.which);
+    if (!pad) return;
+    GamepadState state = pad->state;
+    if (axis) {
+        if (int16_t* field = AxisField(state, e.caxis.axis)) *field = e.caxis.value;
+    } else if (bool* field = ButtonField(state, e.cbutton.button)) {
+        *field = e.type == SDL_CONTROLLERBUTTONDOWN;
+    }
+    OnPad(pad->id, state);
+}
+
+void SdlInputBackend::OpenController(int deviceIndex) {
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) {
+        Debug::Log(std::string("Game controller not opened: ") + SDL_GetError());
+        return;
+    }
+    const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    if (FindPad(id)) {
+        SDL_GameControllerClose(controller);  // already open (added at start-up and by event)
+        return;
+    }
+    pads_.push_back({id, controller, ReadPad(controller)});
+    Publish();
+    const char* name = SDL_GameControllerName(controller);
+    Debug::Log(std::string("Game controller connected: ") + (name ? name : "unnamed"));
+}
+
+void SdlInputBackend::CloseController(int instanceId) {
+    Pad* pad = FindPad(instanceId);
+    if (!pad) return;
+    if (pad->controller) SDL_GameControllerClose(pad->controller);
+    pads_.erase(pads_.begin() + (pad - pads_.data()));
+    Publish();  // what the pad held is let go
+    Debug::Log("Game controller disconnected");
+}
+
+void SdlInputBackend::CloseControllers() {
+    for (const Pad& pad : pads_)
+        if (pad.controller) SDL_GameControllerClose(pad.controller);
+    pads_.clear();
+}
 
 void SdlInputBackend::Publish() {
     // Only changes are written, so presses injected by scripts between pumps survive.
@@ -163,17 +230,19 @@ void SdlInputBackend::Publish() {
             published_[k] = keyboard_[k];
         }
     GamepadMapping::ButtonSet held{};
-    for (SDL_GameController* pad : controllers_) GamepadMapping::AddHeldButtons(ReadPad(pad), held);
+    for (const Pad& pad : pads_) GamepadMapping::AddHeldButtons(pad.state, held);
     for (size_t b = 1; b < held.size(); ++b)
         if (held[b] != publishedPad_[b]) {
             Input::SetPadButton(GamepadButton(b), held[b]);
             publishedPad_[b] = held[b];
         }
-    Input::SetPadsConnected(int(controllers_.size()));
+    Input::SetPadsConnected(int(pads_.size()));
 }
 
 void SdlInputBackend::ReleaseAll() {
     keyboard_.fill(false);
+    for (Pad& pad : pads_) pad.state = {};  // the next button event brings the pad back
+    Publish();
     for (int b = 0; b < 3; ++b) Input::SetMouseButton(b, false);
 }
 

@@ -85,6 +85,19 @@ TEST_F(CanvasInputTest, AClickNeedsPressAndReleaseOnTheSameShowingInteractableBu
     EXPECT_EQ(clicks, std::vector<std::string>{"B"}) << "a tap";
 }
 
+TEST_F(CanvasInputTest, AClickOrTapShorterThanAFrameStillClicks) {
+    MakeButton("Pause", 100, 100, 100, 50);
+    Step();
+    MouseAt(150, 120);
+    MouseButton(true);
+    MouseButton(false);
+    Step();
+    Input::SetTouch(1, {150, 900 - 120}, true);
+    Input::SetTouch(1, {150, 900 - 120}, false);
+    Step();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Pause", "Pause"}));
+}
+
 TEST_F(CanvasInputTest, TheTargetGraphicIsTintedByTheButtonsState) {
     Button* button = MakeButton("A", 100, 100, 100, 50);
     const Image* image = button->gameObject()->GetComponent<Image>();

@@ -1,6 +1,9 @@
 // Window input without a window: SDL keycodes, pixel mapping (HiDPI, y up), the gamepad table,
-// and that publishing keys leaves presses injected by scripts alone.
+// that publishing keys leaves presses injected by scripts alone, and that a press and release
+// between two frames reaches the frame on every device.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "platform/input/Input.h"
 #include "platform/window/GamepadMapping.h"
@@ -48,11 +51,11 @@ TEST_F(InputBackendTest, PublishOnlyWritesChangesSoScriptedTapsSurvive) {
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::C));
 
     backend.OnKey('c', true, false);
-    backend.Publish();
+    Input::Snapshot();
     backend.ReleaseAll();  // focus lost while held
-    backend.Publish();
     Input::Snapshot();
     EXPECT_FALSE(Input::GetKey(KeyCode::C));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::C));
 }
 
 TEST_F(InputBackendTest, PointsBecomeDrawablePixelsFromTheBottomLeft) {
@@ -63,6 +66,52 @@ TEST_F(InputBackendTest, PointsBecomeDrawablePixelsFromTheBottomLeft) {
     EXPECT_EQ(bottomRight, Vector2(2558, 0));
     const Vector2 finger = SdlInputBackend::FingerToPixels(0.25f, 0.25f, {1280, 720, 1280, 720});
     EXPECT_EQ(finger, Vector2(320, 540));
+}
+
+struct QuickPressCase {
+    const char* device;
+    std::function<void(SdlInputBackend&, bool down)> press;
+    std::function<bool()> pressed, held, released;
+};
+
+TEST_F(InputBackendTest, APressAndReleaseBetweenTwoFramesCountsInTheNextFrame) {
+    GamepadState aDown;
+    aDown.a = true;
+    const QuickPressCase cases[] = {
+        {"keyboard", [](SdlInputBackend& b, bool down) { b.OnKey('z', down, false); },
+         [] { return Input::GetKeyDown(KeyCode::Z); }, [] { return Input::GetKey(KeyCode::Z); },
+         [] { return Input::GetKeyUp(KeyCode::Z); }},
+        {"gamepad", [aDown](SdlInputBackend& b, bool down) { b.OnPad(7, down ? aDown : GamepadState{}); },
+         [] { return Input::GetPadButtonDown(GamepadButton::A); }, [] { return Input::GetPadButton(GamepadButton::A); },
+         [] { return Input::GetPadButtonUp(GamepadButton::A); }},
+        {"mouse", [](SdlInputBackend&, bool down) { Input::SetMouseButton(0, down); },
+         [] { return Input::GetMouseButtonDown(0); }, [] { return Input::GetMouseButton(0); },
+         [] { return Input::GetMouseButtonUp(0); }},
+        {"touch", [](SdlInputBackend&, bool down) { Input::SetTouch(4, {10, 10}, down); },
+         [] { return Input::touchCount() == 1 && Input::GetTouch(0).phase == TouchPhase::Began; },
+         [] { return Input::touchCount() == 1; },
+         [] { return Input::touchCount() == 1 && Input::GetTouch(0).liftedAtOnce; }},
+    };
+    for (const QuickPressCase& c : cases) {
+        Input::Reset();
+        SdlInputBackend b;
+        Input::Snapshot();
+        c.press(b, true);
+        c.press(b, false);  // both before the next frame
+        Input::Snapshot();
+        EXPECT_TRUE(c.pressed()) << c.device;
+        EXPECT_TRUE(c.held()) << c.device << ": held in its frame";
+        EXPECT_TRUE(c.released()) << c.device;
+        Input::Snapshot();
+        EXPECT_FALSE(c.pressed() || c.held() || c.released()) << c.device << ": seen once";
+
+        c.press(b, true);  // an ordinary hold presses once
+        Input::Snapshot();
+        Input::Snapshot();
+        EXPECT_FALSE(c.pressed()) << c.device;
+        EXPECT_TRUE(c.held()) << c.device;
+        c.press(b, false);
+    }
 }
 
 struct PadCase {
