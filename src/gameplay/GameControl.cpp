@@ -44,9 +44,17 @@ constexpr float GoalParticleLifetime = 3.0f;
 // ---------------------------------------------------------------------------------------------
 // Creation
 
-void GameControl::Awake() { GeneralGameControl = this; }
+void GameControl::Awake() {
+    GeneralGameControl = this;
+    MatchStats::Reset();  // a rematch starts its figures afresh
+}
 
 void GameControl::Start() { CreateMatch(); }
+
+float GameControl::ElapsedShare() const {
+    if (MatchLimitTime <= 0) return 0;
+    return engine::Mathf::Clamp(1 - MatchTime / MatchLimitTime, 0.0f, 1.0f);
+}
 
 void GameControl::CreateMatch() {
     const ScriptableObjects::Content& content = *m_Contents;
@@ -288,6 +296,9 @@ void GameControl::LateUpdate() {
     if (GameState == GameStates::Play) DetectGoalsAndOuts();
     ClearGoalFlags();
     UpdateJoystick();
+    const Player* owner = Ball::MainBall ? Ball::MainBall->Owner : nullptr;
+    MatchStats::SamplePossession(Time::deltaTime, GameState == GameStates::Play,
+                                 owner ? MatchStats::SideOf(owner->PlayerTeam) : MatchStats::NoSide, ElapsedShare());
 }
 
 void GameControl::DetectGoalsAndOuts() {
@@ -313,7 +324,7 @@ void GameControl::OnGoal(TeamControl* scorer, TeamControl* conceding) {
     StartState(GameStates::Goal);
     StateDelay = GoalStateDelay;
     scorer->Score += 1;
-    MatchStats::Record(MatchEvent::Goal);
+    MatchStats::RecordGoal(MatchStats::SideOf(scorer), scorer->LastBallPlayer, ElapsedShare());
     OwnerTeam = conceding;
     conceding->Attack = true;
     scorer->Attack = false;

@@ -76,6 +76,8 @@ public:
     static inline const engine::Vector3 KickOffSpot{0, 0.2f, 0};
     static inline const engine::Vector3 RefereeKickOffSpot{2, 0, 8};
 
+    // Share of the match played, 0 at kick-off and 1 at the whistle (extra time stays at 1).
+    float ElapsedShare() const;
     void StartState(GameStates state);
     void ReleaseBall();
     void GiveBallToPlayer(Player* player);

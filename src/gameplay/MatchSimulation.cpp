@@ -43,26 +43,18 @@ void HandTeamToAI(TeamControl& team) {
     if (Player* current = team.Players[size_t(team.InControlPlayer)]) team.SetControlForPlayer(current);
 }
 
-// Watches the match frame by frame: possession in open play and the sanity figures.
+// Watches the match frame by frame: the sanity figures.
 class MatchWatch {
 public:
     void Sample(const GameControl& match) {
         const Ball& ball = *Ball::MainBall;
-        if (match.GameState == GameStates::Play) {
-            openPlay_ += Time::deltaTime;
-            if (ball.Owner) owned_[ball.Owner->PlayerTeam == match.Team1 ? 0 : 1] += Time::deltaTime;
-        }
+        if (match.GameState == GameStates::Play) openPlay_ += Time::deltaTime;
         Check(ball.transform()->position(), true);
         for (const Player* player : match.AllPlayers) Check(player->transform()->position(), false);
         TrackSituation(match.GameState, ball.Owner);
     }
 
     float SecondsUnchanged() const { return Time::time - since_; }
-
-    json Possession() const {
-        if (openPlay_ <= 0) return json::array({0.0, 0.0});
-        return json::array({Round(owned_[0] / openPlay_), Round(owned_[1] / openPlay_)});
-    }
 
     json Checks() const {
         return {{"non_finite_positions", nonFinite_},
@@ -95,7 +87,6 @@ private:
     }
 
     float openPlay_ = 0;
-    float owned_[2] = {0, 0};
     int nonFinite_ = 0;
     float maxOutside_ = 0;
     float maxBallHeight_ = 0;
@@ -110,6 +101,27 @@ json EventCounts() {
     for (int i = 0; i < int(MatchEvent::Count); ++i)
         events[std::string(MatchStats::Name(MatchEvent(i)))] = MatchStats::Get(MatchEvent(i));
     return events;
+}
+
+// Each side's own counts, and the scorers with their minutes, as the statistics panel shows them.
+json TeamFigures() {
+    json teams = json::array();
+    for (int side = 0; side < 2; ++side) {
+        json figures = json::object();
+        for (MatchEvent e : {MatchEvent::Goal, MatchEvent::Shot, MatchEvent::Pass, MatchEvent::Cross,
+                             MatchEvent::TackleWon, MatchEvent::Save, MatchEvent::Corner})
+            figures[std::string(MatchStats::Name(e))] = MatchStats::Get(e, side);
+        figures["shots_on_target"] = MatchStats::ShotsOnTarget(side);
+        teams.push_back(figures);
+    }
+    return teams;
+}
+
+json Goals() {
+    json goals = json::array();
+    for (const MatchStats::GoalRecord& g : MatchStats::Goals())
+        goals.push_back({{"team", g.side + 1}, {"minute", g.minute}, {"scorer", g.scorer}});
+    return goals;
 }
 
 // One headless match from the stadium's first frame to the whistle.
@@ -158,7 +170,9 @@ public:
         const SimulationOptions& o = options_;
         return {{"score", json::array({match_->Team1->Score, match_->Team2->Score})},
                 {"events", EventCounts()},
-                {"possession", watch_.Possession()},
+                {"possession", json::array({MatchStats::Possession()[0], MatchStats::Possession()[1]})},
+                {"teams", TeamFigures()},
+                {"goals", Goals()},
                 {"frames", frames_},
                 {"sim_seconds", Time::preciseTime()},
                 {"unscaled_seconds", double(Time::unscaledTime)},

@@ -222,7 +222,7 @@ void Player::ResolveTackle(float ballDistance) {
     if (!owner || owner->PlayerRole == PlayerRoles::GoalKeeper || owner->PlayerTeam == PlayerTeam) return;
     owner->AIControl->StartJob(Jobs::WaitForBall, 1);
     owner->StartState(PlayerStates::Tackled);
-    MatchStats::Record(MatchEvent::TackleWon);
+    MatchStats::Record(MatchEvent::TackleWon, MatchStats::SideOf(PlayerTeam));
     ball.LastPlayer = this;
     GameControl::GeneralGameControl->ReleaseBall();
     ball.Body()->SetVelocity(4 * Forward() + Vector3(0, 2, 0));

@@ -39,7 +39,7 @@ constexpr float ReceiverWait = 1.0f;
 void Player::KickBall() {
     if (!OwnBall) return;  // lost, tackled away or released since the kick was scheduled
     ReleaseForKick();
-    MatchStats::RecordKick(ShotType);
+    MatchStats::RecordKick(ShotType, MatchStats::SideOf(PlayerTeam));
     switch (ShotType) {
         case ShotTypes::PowerShot:
             KickShot(PowerShotScale, PowerShotMin, PowerShotMax, PowerShotLift, true);

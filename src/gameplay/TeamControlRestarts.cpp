@@ -86,7 +86,7 @@ void TeamControl::SetupForGoalKick(bool starter) {
 void TeamControl::SetupForCornerKick(bool starter) {
     SendTeamTo(*this, starter ? Home::Attack : Home::Defend, false);
     if (!starter) return;
-    MatchStats::RecordStaging(MatchEvent::Corner);
+    MatchStats::RecordStaging(MatchEvent::Corner, MatchStats::SideOf(this));
     SetPlayerForKick(OutwardFromCentre(), Players[TakerSlot]);
 }
 

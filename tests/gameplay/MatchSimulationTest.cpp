@@ -2,12 +2,20 @@
 // the messages for options out of range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "data/Content.h"
 #include "data/ContentLoader.h"
 #include "gameplay/MatchSimulation.h"
+#include "gameplay/MatchStats.h"
 #include "platform/core/Application.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Text.h"
+#include "platform/gui/UiBuilder.h"
+#include "presentation/MatchStatsPanel.h"
+#include "scenes/MatchStatsPanelBuilder.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/World.h"
 #include "scenes/GameScenes.h"
@@ -54,6 +62,43 @@ TEST_F(SimulatedMatch, TheSameSeedGivesTheSameReportWatchedOrNot) {
     EXPECT_EQ(first.Report.dump(), second.Report.dump());
     EXPECT_EQ(first.Report["score"].size(), 2u);
     EXPECT_GT(first.Report["frames"].get<int>(), 60 * 60) << "a minute of play and its restarts";
+}
+
+// What the statistics panel shows after the whistle is what the report of the same seed says,
+// and each side's own counts add up to the match's.
+TEST_F(SimulatedMatch, TheStatisticsPanelAgreesWithTheReport) {
+    using Varnel::Dorvalo::UI::MatchStatsPanel;
+    SimulationOptions o = Options(4);
+    o.Minutes = 3;
+    const SimulationResult result = MatchSimulation::RunSimulatedMatch(o);
+    ASSERT_TRUE(result.Ok()) << result.Error;
+    const nlohmann::json& r = result.Report;
+    auto* canvas = engine::UiBuilder::CreateCanvas("StatsCanvas");
+    MatchStatsPanel* panel = Varnel::Dorvalo::MatchStatsPanelBuilder::Build(canvas->transform(), {0.5f, 0.5f}, {0, 0});
+
+    const int score1 = r["score"][0], score2 = r["score"][1];
+    EXPECT_EQ(panel->Score->text, "\u2066" + std::to_string(score1) + " - " + std::to_string(score2) + "\u2069");
+    ASSERT_EQ(r["goals"].size(), size_t(score1 + score2));
+    for (int side = 0; side < 2; ++side) {
+        const nlohmann::json& team = r["teams"][side];
+        const std::string lines = panel->Scorers[size_t(side)]->text;
+        const int goals = side == 0 ? score1 : score2;
+        EXPECT_EQ(lines.empty() ? 0 : 1 + int(std::count(lines.begin(), lines.end(), '\n')), goals);
+        EXPECT_EQ(panel->Values[1][size_t(side)]->text, std::to_string(team["shots"].get<int>()) + " (" +
+                                                            std::to_string(team["shots_on_target"].get<int>()) + ")");
+        EXPECT_EQ(panel->Values[2][size_t(side)]->text, std::to_string(team["passes"].get<int>()));
+        EXPECT_LE(team["shots_on_target"].get<int>(), team["shots"].get<int>());
+    }
+    for (const char* event : {"goals", "shots", "passes", "tackles_won", "corners", "saves"})
+        EXPECT_EQ(r["teams"][0][event].get<int>() + r["teams"][1][event].get<int>(), r["events"][event].get<int>())
+            << event;
+    const double p1 = r["possession"][0], p2 = r["possession"][1];
+    EXPECT_EQ(panel->Values[0][0]->text, std::to_string(int(std::lround(100 * p1 / (p1 + p2)))) + "%");
+    for (const nlohmann::json& goal : r["goals"]) {
+        EXPECT_GE(goal["minute"].get<int>(), 1);
+        EXPECT_LE(goal["minute"].get<int>(), 90);
+        EXPECT_FALSE(goal["scorer"].get<std::string>().empty());
+    }
 }
 
 TEST_F(SimulatedMatch, EveryRestartHappensBothTeamsScoreAndNothingGoesAstray) {
