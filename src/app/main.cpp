@@ -23,6 +23,7 @@
 #include "platform/gui/GuiLayer.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
+#include "platform/localization/LocalizationLibrary.h"
 #include "platform/math/Random.h"
 #include "platform/render/Graphics.h"
 #include "platform/window/Window.h"
@@ -141,7 +142,6 @@ int RunWindowed(Run& run) {
 
 bool ApplyDeviceOptions(const App::Options& o) {
     PlatformInfo::SetTouch(o.touch);
-    if (!o.language.empty()) Localization::SetCurrentLanguage(*Localization::CodeFromName(o.language));
     if (o.offline) NetworkReachability::SetMode(NetworkReachability::Mode::ForcedOffline);
     if (!o.clock.empty()) {
         DeviceClock::Time pinned;
@@ -166,6 +166,10 @@ int CheckAllContent(const std::string& dir) {
     StadiumFile::Result stadiums = StadiumFile::LoadAll(dir);
     if (!ReportErrors(stadiums.errors)) return 1;
     if (result == 0) std::printf("stadiums ok: %zu stadium scenes\n", stadiums.stadiums.size());
+    if (!ReportErrors(LocalizationLibrary::Load(dir + "/languages")) ||
+        !ReportErrors(LocalizationLibrary::KeysMissingFromSomeTable()))
+        return 1;
+    if (result == 0) std::printf("languages ok: %zu text tables\n", LocalizationLibrary::Codes().size());
     return result;
 }
 
@@ -174,6 +178,16 @@ bool LoadContent(const std::string& dir) {
     ContentLoader::Result loaded = ContentLoader::Load(dir);
     if (!ReportErrors(loaded.errors)) return false;
     ScriptableObjects::Content::SetMain(std::move(loaded.content));
+    return true;
+}
+
+// The language tables; the run opens in --language, else in the language chosen last time.
+bool StartLanguage(const std::string& contentDir, const std::string& language) {
+    if (!ReportErrors(LocalizationLibrary::Load(contentDir + "/languages"))) return false;
+    if (language.empty())
+        Localization::RestoreRememberedLanguage();
+    else
+        Localization::SetCurrentLanguage(*Localization::CodeFromName(language));
     return true;
 }
 
@@ -217,6 +231,7 @@ int main(int argc, char** argv) {
     if (!ApplyDeviceOptions(o)) return 2;
     if (!OpenDataDirectory(o.dataDir)) return 1;
     Gameplay::InputBindings::Load();
+    if (!StartLanguage(content, o.language)) return 1;
     Random::InitState(o.seed.value_or(int(std::random_device{}() & 0x7fffffff)));
     if (!ReportErrors(RegisterGameScenes(content))) return 1;
     // Until the menus exist, a match that returns to the menu has nothing to return to: the run ends.

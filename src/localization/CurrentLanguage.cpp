@@ -1,35 +1,41 @@
-// The current language, English until told otherwise.
+// The game's view of the localization library.
 #include "localization/CurrentLanguage.h"
 
+#include "platform/localization/LocalizationLibrary.h"
+#include "platform/prefs/PlayerPrefs.h"
+
 namespace Varnel::Dorvalo::Localization {
-namespace {
-int gCurrent = English;
-}  // namespace
 
-int CurrentLanguage() { return gCurrent; }
+using engine::LocalizationLibrary;
 
-bool SetCurrentLanguage(int code) {
-    if (code != English && code != Farsi) return false;
-    gCurrent = code;
-    return true;
+int CurrentLanguage() { return LocalizationLibrary::CurrentLanguage(); }
+
+bool SetCurrentLanguage(int code) { return LocalizationLibrary::SetLanguage(code); }
+
+bool IsFarsi() { return CurrentLanguage() == Farsi; }
+
+std::optional<int> CodeFromName(std::string_view name) { return LocalizationLibrary::CodeFromName(name); }
+
+std::string_view CodeName(int code) { return LocalizationLibrary::CodeName(code); }
+
+int RestoreRememberedLanguage() {
+    const std::optional<int> remembered = LocalizationLibrary::RecordedLanguage();
+    SetCurrentLanguage(remembered.value_or(English));
+    return CurrentLanguage();
 }
 
-bool IsFarsi() { return gCurrent == Farsi; }
-
-std::optional<int> CodeFromName(std::string_view name) {
-    if (name == "en" || name == "EN") return English;
-    if (name == "fa" || name == "FA") return Farsi;
-    return std::nullopt;
-}
-
-std::string_view CodeName(int code) {
-    if (code == English) return "EN";
-    if (code == Farsi) return "FA";
-    return {};
-}
+const std::string& Text(std::string_view textId) { return LocalizationLibrary::Text(textId); }
 
 const std::string& LocalName(const std::string& english, const std::string& farsi) {
-    return IsFarsi() ? farsi : english;
+    return IsFarsi() && !farsi.empty() ? farsi : english;
+}
+
+std::string LeftToRight(std::string_view text) {
+    if (!LocalizationLibrary::RightToLeft()) return std::string(text);
+    std::string isolated = "\u2066";  // LEFT-TO-RIGHT ISOLATE
+    isolated += text;
+    isolated += "\u2069";  // POP DIRECTIONAL ISOLATE
+    return isolated;
 }
 
 }  // namespace Varnel::Dorvalo::Localization

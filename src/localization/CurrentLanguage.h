@@ -1,5 +1,6 @@
-// The interface language every screen reads: English (code 25) or Farsi (code 30). Set once at
-// start-up from --language; the language chooser of the menus switches it later.
+// The interface language every screen reads: English (code 25) or Farsi (code 30), held by the
+// localization library. Switching tells every active localized label and picture, mirrors the
+// canvas layout for a right-to-left language and is remembered under "CURRENT_LANGUAGE".
 #pragma once
 #include <optional>
 #include <string>
@@ -20,7 +21,18 @@ std::optional<int> CodeFromName(std::string_view name);
 // The code's two-letter name: "EN", "FA"; empty for other codes.
 std::string_view CodeName(int code);
 
+// Switches to the language stored under "CURRENT_LANGUAGE", or to English when nothing (or
+// nothing usable) is stored; returns the language now current.
+int RestoreRememberedLanguage();
+
+// The current language's text for a scene's text id.
+const std::string& Text(std::string_view textId);
+
 // The record's Farsi name while the language is Farsi, else its English name.
 const std::string& LocalName(const std::string& english, const std::string& farsi);
+
+// Numbers, scores and times kept left to right inside a right-to-left sentence (a
+// left-to-right isolate around them while the language reads right to left).
+std::string LeftToRight(std::string_view text);
 
 }  // namespace Varnel::Dorvalo::Localization

@@ -226,6 +226,7 @@ void JoystickBuilder::Build(UI::Joystick& joystick) {
     Transform* root = joystick.transform();
     engine::Camera* camera = CreateEventCamera(root);
     engine::Canvas* canvas = UiBuilder::CreateCanvas("JoystickCanvas");
+    canvas->followsLayoutDirection = false;  // stick and buttons sit by the hands, not by reading order
     canvas->transform()->SetParent(root, false);  // shown and hidden with the joystick
 
     BuildStick(joystick, canvas->transform(), camera);

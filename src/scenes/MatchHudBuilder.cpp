@@ -1,5 +1,6 @@
-// The HUD's layout, in canvas units of a 900-high canvas. The score bar sits top left, the
-// card and the pause button top right, clear of the touch joystick at the bottom corners.
+// The HUD's layout, in canvas units of a 900-high canvas, described left to right: the score bar
+// sits top left, the card and the pause button top right, clear of the touch joystick at the
+// bottom corners. In Farsi the canvas mirrors the whole layout (team 1 reads first, on the right).
 #include "scenes/MatchHudBuilder.h"
 
 #include <memory>
@@ -7,7 +8,7 @@
 
 #include "data/DataStorage.h"
 #include "gameplay/GameControl.h"
-#include "localization/CurrentLanguage.h"
+#include "localization/LocalizedLabels.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
@@ -91,31 +92,29 @@ void BuildScoreBar(UI::MatchUI& ui, engine::Transform* screen) {
     ui.MatchTime->text = "00 : 00";
 }
 
-// The card mirrors in Farsi: the picture on the reading-start side, the name aligned to it.
-void BuildPlayerCard(UI::MatchUI& ui, engine::Transform* screen, bool rightToLeft) {
+// The picture starts the card and the name is aligned to it; both follow the reading side.
+void BuildPlayerCard(UI::MatchUI& ui, engine::Transform* screen) {
     RectTransform* card = UiBuilder::Anchored("PlayerPanel", screen, TopRight, {-(Margin + 84 + 14), -Margin}, {372, BarHeight});
     ui.PlayerPanel = UiBuilder::AddImage(card, SpritePainter::RoundedPanel(Color(0.04f, 0.06f, 0.1f, 0.78f), 18,
                                                                            Color(1, 1, 1, 0.25f), 2),
                                          Color::white(), Image::Type::Sliced);
-    const Vector2 pictureSide = rightToLeft ? MiddleRight : MiddleLeft;
-    const float inward = rightToLeft ? -1.0f : 1.0f;
-    RectTransform* back = UiBuilder::Anchored("PlayerImageBack", card->transform(), pictureSide, {inward * 8, 0}, {70, 70});
+    RectTransform* back = UiBuilder::Anchored("PlayerImageBack", card->transform(), MiddleLeft, {8, 0}, {70, 70});
     UiBuilder::AddImage(back, SpritePainter::Circle(Color(1, 1, 1, 0.85f), 128));
     RectTransform* picture = UiBuilder::Stretched("PlayerImage", back->transform(), 3);
     ui.PlayerImage = UiBuilder::AddImage(picture, nullptr);
     ui.PlayerImage->preserveAspect = true;
 
-    RectTransform* name = UiBuilder::Anchored("PlayerName", card->transform(), pictureSide, {inward * 90, 12}, {270, 40});
-    ui.PlayerName = ShadowedText(name, 28, rightToLeft ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft,
-                                 engine::FontStyle::Bold);
+    RectTransform* name = UiBuilder::Anchored("PlayerName", card->transform(), MiddleLeft, {90, 12}, {270, 40});
+    ui.PlayerName = ShadowedText(name, 28, TextAnchor::MiddleLeft, engine::FontStyle::Bold);
+    Localization::LocalizedLabels::Follow(ui.PlayerName);
 
-    RectTransform* track = UiBuilder::Anchored("PowerBarBack", card->transform(), pictureSide, {inward * 90, -20}, {262, 16});
+    RectTransform* track = UiBuilder::Anchored("PowerBarBack", card->transform(), MiddleLeft, {90, -20}, {262, 16});
     UiBuilder::AddImage(track, SpritePainter::RoundedPanel(Color(0, 0, 0, 0.55f), 8), Color::white(), Image::Type::Sliced);
     RectTransform* fill = UiBuilder::Stretched("PlayerPowerBar", track->transform(), 2);
     ui.PlayerPowerBar = UiBuilder::AddImage(fill, SpritePainter::GradientPanel(Color(0.55f, 1, 0.35f, 1), Color(0.1f, 0.7f, 0.2f, 1), 6),
                                             Color::white(), Image::Type::Filled);
     ui.PlayerPowerBar->fillMethod = engine::FillMethod::Horizontal;
-    ui.PlayerPowerBar->fillOrigin = rightToLeft ? 1 : 0;
+    ui.PlayerPowerBar->fillOrigin = 0;  // from the reading side
 }
 
 engine::Button* RoundButton(const char* name, engine::Transform* parent, Vector2 anchor, Vector2 position, float size,
@@ -138,19 +137,19 @@ void BuildTestButtons(UI::MatchUI& ui, engine::Transform* screen) {
     panel->gameObject()->SetActive(false);
     struct Action {
         const char* name;
-        const char* label;
+        const char* textId;
         void (UI::MatchUI::*handler)();
     };
-    const Action actions[] = {{"BtnTestWin", "Win", &UI::MatchUI::BtnTestWin},
-                              {"BtnTestLose", "Lose", &UI::MatchUI::BtnTestLose},
-                              {"BtnTestTie", "Tie", &UI::MatchUI::BtnTestTie},
-                              {"BtnTestEnd", "End", &UI::MatchUI::BtnTestEnd}};
+    const Action actions[] = {{"BtnTestWin", "Match.Win", &UI::MatchUI::BtnTestWin},
+                              {"BtnTestLose", "Match.Lose", &UI::MatchUI::BtnTestLose},
+                              {"BtnTestTie", "Match.Tie", &UI::MatchUI::BtnTestTie},
+                              {"BtnTestEnd", "Match.End", &UI::MatchUI::BtnTestEnd}};
     float x = 0;
     for (const Action& a : actions) {
         RectTransform* element = UiBuilder::Anchored(a.name, panel->transform(), MiddleLeft, {x, 0}, {122, 56});
         UiBuilder::AddImage(element, SpritePainter::RoundedPanel(Color(0.12f, 0.32f, 0.62f, 0.95f), 12), Color::white(),
                             Image::Type::Sliced);
-        UiBuilder::AddText(UiBuilder::Stretched("Label", element->transform()), a.label, 26)->raycastTarget = false;
+        Localization::LocalizedLabels::Add(UiBuilder::Stretched("Label", element->transform()), a.textId, 26)->raycastTarget = false;
         UiBuilder::AddButton(element)->onClick.AddListener(a.name, [ui = &ui, handler = a.handler] { (ui->*handler)(); });
         x += 132;
     }
@@ -167,7 +166,7 @@ void MatchHudBuilder::BuildMatchHud(Gameplay::GameControl& match) {
     ui->m_DataStorage = match.m_DataStorage;
     ui->canv = canvas;
     BuildScoreBar(*ui, screen->transform());
-    BuildPlayerCard(*ui, screen->transform(), Localization::IsFarsi());
+    BuildPlayerCard(*ui, screen->transform());
     BuildPauseButton(*ui, screen->transform());
     BuildTestButtons(*ui, screen->transform());
 }

@@ -17,6 +17,9 @@ public:
     static constexpr float ReferenceHeight = 900;
 
     int sortingOrder = 0;
+    // False for a canvas whose sides mean something other than reading order (the touch
+    // joystick): it stays left to right whatever the layout direction.
+    bool followsLayoutDirection = true;
 
     // Canvas units for a screen of the given pixel size: (width / height * 900, 900).
     static Vector2 SizeFor(int screenWidth, int screenHeight);

@@ -33,17 +33,19 @@ int CanvasSystem::Layout() {
         const Vector2 size = canvas->size();
         const Rect root(0, 0, size.x, size.y);
         const Affine2D toScreen{s, 0, 0, -s, 0, screenHeight};  // y up in the canvas, down on screen
+        const bool mirrored = direction_ == LayoutDirection::RightToLeft && canvas->followsLayoutDirection;
         RectTransform* rt = canvas->rectTransform();
-        rt->SetRoot(root, toScreen, canvas, s);
+        rt->SetRoot(root, toScreen, canvas, s, mirrored);
         if (Selectable* sel = canvas->gameObject()->GetComponent<Selectable>()) sel->OnLayout();
-        for (Transform* child : canvas->transform()->children()) elements += LayoutNode(child, root, toScreen, canvas, s);
+        for (Transform* child : canvas->transform()->children())
+            elements += LayoutNode(child, root, toScreen, canvas, s, mirrored);
         ++elements;
     }
     return elements;
 }
 
 int CanvasSystem::LayoutNode(Transform* node, const Rect& parentRect, const Affine2D& parentToScreen, Canvas* canvas,
-                             float scale) {
+                             float scale, bool mirrored) {
     GameObject* object = node->gameObject();
     if (!object->activeSelf()) return 0;
     Rect rect = parentRect;
@@ -51,12 +53,13 @@ int CanvasSystem::LayoutNode(Transform* node, const Rect& parentRect, const Affi
     if (RectTransform* rt = object->GetComponent<RectTransform>()) {
         // A slider places its fill and handle before they are laid out.
         if (Selectable* sel = object->GetComponent<Selectable>()) sel->OnLayout();
-        rt->Compute(parentRect, parentToScreen, canvas, scale);
+        mirrored = mirrored && !rt->keepLeftToRight;
+        rt->Compute(parentRect, parentToScreen, canvas, scale, mirrored);
         rect = rt->rect();
         toScreen = rt->localToScreen();
     }
     int elements = 1;
-    for (Transform* child : node->children()) elements += LayoutNode(child, rect, toScreen, canvas, scale);
+    for (Transform* child : node->children()) elements += LayoutNode(child, rect, toScreen, canvas, scale, mirrored);
     return elements;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gui/Affine2D.h"
+#include "platform/gui/LayoutDirection.h"
 #include "platform/gui/Rect.h"
 #include "platform/math/Vector2.h"
 
@@ -21,6 +22,9 @@ class CanvasSystem {
 public:
     // Every active canvas, in creation order; returns the elements laid out.
     static int Layout();
+    // The direction every canvas that follows it is laid out in from the next layout on.
+    static void SetLayoutDirection(LayoutDirection direction) { direction_ = direction; }
+    static LayoutDirection layoutDirection() { return direction_; }
     // Pointer presses, drags, releases and the mouse's hover, against the last layout.
     static void DispatchPointers();
     // Active canvases in ascending sortingOrder (ties in creation order), each in hierarchy order.
@@ -45,7 +49,7 @@ private:
         Selectable* target;
     };
     static int LayoutNode(Transform* node, const Rect& parentRect, const Affine2D& parentToScreen,
-                          Canvas* canvas, float scale);
+                          Canvas* canvas, float scale, bool mirrored);
     static void PopulateNode(Transform* node, DrawList& list);
     static Graphic* HitNode(Transform* node, Vector2 point);
     static void SortedCanvases(std::vector<Canvas*>& out);
@@ -55,6 +59,7 @@ private:
     static inline std::vector<Press> presses_;
     static inline Selectable* hovered_ = nullptr;
     static inline std::vector<Canvas*> sorted_;
+    static inline LayoutDirection direction_ = LayoutDirection::LeftToRight;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // A canvas picture: a sprite (or a plain colour without one) drawn whole, nine-sliced or
 // filled. A filled image shows the part fillAmount says: a horizontal or vertical bar is
-// cropped, not stretched; a radial one sweeps like a clock hand.
+// cropped, not stretched; a radial one sweeps like a clock hand. In a mirrored (right-to-left)
+// layout horizontal and radial fills start from the other side, and a sprite that points
+// along the reading direction is drawn flipped.
 #pragma once
 #include <cstdint>
 #include <memory>

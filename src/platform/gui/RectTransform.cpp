@@ -23,26 +23,36 @@ void RectTransform::Place(Vector2 anchor, Vector2 position, Vector2 size) {
     sizeDelta = size;
 }
 
-void RectTransform::Compute(const Rect& parent, const Affine2D& parentToScreen, Canvas* canvas, float canvasScale) {
-    const Vector2 lo(parent.x + anchorMin.x * parent.width, parent.y + anchorMin.y * parent.height);
-    const Vector2 hi(parent.x + anchorMax.x * parent.width, parent.y + anchorMax.y * parent.height);
+void RectTransform::Compute(const Rect& parent, const Affine2D& parentToScreen, Canvas* canvas, float canvasScale,
+                            bool mirrored) {
+    // Mirroring reflects x about the parent's middle: anchors and pivot as 1 - x (min and max
+    // trade places), offsets negated.
+    const float sign = mirrored ? -1.0f : 1.0f;
+    const float minX = mirrored ? 1 - anchorMax.x : anchorMin.x;
+    const float maxX = mirrored ? 1 - anchorMin.x : anchorMax.x;
+    const Vector2 pv(mirrored ? 1 - pivot.x : pivot.x, pivot.y);
+    const Vector2 lo(parent.x + minX * parent.width, parent.y + anchorMin.y * parent.height);
+    const Vector2 hi(parent.x + maxX * parent.width, parent.y + anchorMax.y * parent.height);
     const Vector2 size = (hi - lo) + sizeDelta;
-    const Vector2 at(lo.x + (hi.x - lo.x) * pivot.x + anchoredPosition.x,
-                     lo.y + (hi.y - lo.y) * pivot.y + anchoredPosition.y);
-    rect_ = Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
+    const Vector2 at(lo.x + (hi.x - lo.x) * pv.x + sign * anchoredPosition.x,
+                     lo.y + (hi.y - lo.y) * pv.y + anchoredPosition.y);
+    rect_ = Rect(-pv.x * size.x, -pv.y * size.y, size.x, size.y);
+    mirrored_ = mirrored;
 
     const Transform* t = transform();
     const Vector3 xAxis = t->localRotation * Vector3(t->localScale.x, 0, 0);
     const Vector3 yAxis = t->localRotation * Vector3(0, t->localScale.y, 0);
-    const Affine2D local = Affine2D::Translate(at.x + t->localPosition.x, at.y + t->localPosition.y) *
+    const Affine2D local = Affine2D::Translate(at.x + sign * t->localPosition.x, at.y + t->localPosition.y) *
                            Affine2D::Axes({xAxis.x, xAxis.y}, {yAxis.x, yAxis.y});
     toScreen_ = parentToScreen * local;
     canvas_ = canvas;
     canvasScale_ = canvasScale;
 }
 
-void RectTransform::SetRoot(const Rect& canvasRect, const Affine2D& canvasToScreen, Canvas* canvas, float canvasScale) {
+void RectTransform::SetRoot(const Rect& canvasRect, const Affine2D& canvasToScreen, Canvas* canvas, float canvasScale,
+                            bool mirrored) {
     rect_ = canvasRect;
+    mirrored_ = mirrored;
     toScreen_ = canvasToScreen;
     canvas_ = canvas;
     canvasScale_ = canvasScale;

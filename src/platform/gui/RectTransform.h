@@ -23,6 +23,9 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100, 100};
+    // Keeps this element and everything below it left to right in a right-to-left layout
+    // (a pitch diagram, a bracket whose sides mean teams, a clock face).
+    bool keepLeftToRight = false;
 
     // Fills the parent, `inset` canvas units in from each edge.
     void Stretch(float inset = 0);
@@ -38,11 +41,16 @@ public:
     bool ContainsScreenPoint(Vector2 screenPoint) const;
     Canvas* canvas() const { return canvas_; }
     float canvasScale() const { return canvasScale_; }  // pixels per canvas unit
+    // The last layout placed this element mirrored (right to left).
+    bool mirrored() const { return mirrored_; }
 
-    // The layout step: places this element in its parent's rectangle.
-    void Compute(const Rect& parentRect, const Affine2D& parentToScreen, Canvas* canvas, float canvasScale);
+    // The layout step: places this element in its parent's rectangle; `mirrored` reads the
+    // anchors, pivot and offsets from the parent's right edge instead of its left.
+    void Compute(const Rect& parentRect, const Affine2D& parentToScreen, Canvas* canvas, float canvasScale,
+                 bool mirrored = false);
     // The canvas root: the whole canvas, mapped onto the screen.
-    void SetRoot(const Rect& canvasRect, const Affine2D& canvasToScreen, Canvas* canvas, float canvasScale);
+    void SetRoot(const Rect& canvasRect, const Affine2D& canvasToScreen, Canvas* canvas, float canvasScale,
+                 bool mirrored = false);
 
     // The element of `object`, adding one when it has none.
     static RectTransform* Require(GameObject* object);
@@ -52,6 +60,7 @@ private:
     Affine2D toScreen_;
     Canvas* canvas_ = nullptr;
     float canvasScale_ = 1;
+    bool mirrored_ = false;
 };
 
 }  // namespace engine

@@ -44,7 +44,8 @@ void Slider::SetFromPointer(const Pointer& pointer) {
     const Rect& r = track.rect();
     float t = r.width > 0 ? (local.x - r.x) / r.width : 0;
     t = std::clamp(t, 0.0f, 1.0f);
-    if (direction == Direction::RightToLeft) t = 1 - t;
+    // The value runs the other way in a mirrored layout, as the fill and the handle do.
+    if ((direction == Direction::RightToLeft) != track.mirrored()) t = 1 - t;
     SetValue(minValue + t * (maxValue - minValue));
 }
 

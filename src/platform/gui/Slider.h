@@ -1,6 +1,6 @@
 // A canvas slider: a value between minValue and maxValue that a pointer sets by pressing and
 // dragging along the slider. Each layout moves the fill's right edge and the handle to the
-// value. onValueChanged runs with the new value whenever it changes.
+// value; in a mirrored (right-to-left) layout the slider runs from the right. onValueChanged runs with the new value whenever it changes.
 #pragma once
 #include <cstdint>
 

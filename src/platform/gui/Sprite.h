@@ -26,6 +26,10 @@ public:
     // rect() in 0..1 texture coordinates.
     Rect uvRect() const;
 
+    // A picture that points along the reading direction (a back or next arrow): images show it
+    // flipped in a right-to-left layout. Set once when the sprite is made.
+    bool mirrorsWithLayout = false;
+
     Sprite(std::shared_ptr<Texture2D> texture, Rect texelRect, SpriteBorder border)
         : texture_(std::move(texture)), rect_(texelRect), border_(border) {}
 

@@ -146,7 +146,9 @@ std::shared_ptr<Sprite> SpritePainter::Icon(IconShape shape, Color colour, int s
     return SpriteCache::Get(Key("icon", {int(shape), size}, {colour}), [=] {
         PixelPainter p(size, size);
         PaintIcon(p, shape, colour);
-        return SpriteAtlas::Add(p.Finish(), {});
+        std::shared_ptr<Sprite> sprite = SpriteAtlas::Add(p.Finish(), {});
+        sprite->mirrorsWithLayout = shape == IconShape::ArrowLeft || shape == IconShape::ArrowRight;
+        return sprite;
     });
 }
 

@@ -17,6 +17,7 @@ TextStyle Text::Style(const RectTransform& rt) const {
     style.pixelSize = std::max(1, int(std::lround(float(fontSize) * s)));
     style.bold = fontStyle == FontStyle::Bold;
     style.direction = direction;
+    style.arabicFirst = font && font->arabicFirst;
     style.wrapWidth = wordWrap ? int(std::floor(rt.rect().width * s)) : 0;
     return style;
 }

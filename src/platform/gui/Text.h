@@ -3,6 +3,7 @@
 // pre-shaped string shows as it stands), aligned at one of the nine anchors, optionally with
 // a drop shadow for legibility over the pitch.
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/gui/FontStyle.h"
 #include "platform/gui/Graphic.h"
 #include "platform/math/Vector2.h"
+#include "platform/text/Font.h"
 #include "platform/text/GlyphQuad.h"
 #include "platform/text/TextAnchor.h"
 #include "platform/text/TextStyle.h"
@@ -20,6 +22,7 @@ namespace engine {
 class Text : public Graphic {
 public:
     std::string text;
+    std::shared_ptr<const Font> font;  // none: the default pairing, DejaVu Sans first
     int fontSize = 14;  // canvas units
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;

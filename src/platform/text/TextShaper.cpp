@@ -89,7 +89,7 @@ void TextShaper::ChooseFaces(const char32_t* text, size_t length) {
             last = StrongChoice(text[i]);
             haveLast = true;
         }
-        choices_[i] = haveLast ? last : FaceChoice{PickFace(false, style_.bold), false};
+        choices_[i] = haveLast ? last : FaceChoice{PickFace(style_.arabicFirst, style_.bold), false};
     }
     const auto firstStrong = std::find(neutral_.begin(), neutral_.end(), 0);
     if (firstStrong != neutral_.end()) {

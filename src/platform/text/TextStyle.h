@@ -14,6 +14,7 @@ struct TextStyle {
     bool bold = false;
     TextDirection direction = TextDirection::Auto;
     int wrapWidth = 0;   // pixels; 0 or less keeps each paragraph on one line
+    bool arabicFirst = false;  // a label without letters is drawn in the Arabic-script family
 
     bool operator==(const TextStyle&) const = default;
 };
