@@ -9,6 +9,22 @@
 #include "platform/gui/UiBuilder.h"
 
 namespace Varnel::Dorvalo::Localization {
+namespace {
+
+bool RightAligned(engine::TextAnchor a) { return int(a) % 3 == 2; }
+
+// A label's component turns start-aligned (left) labels to the right in a right-to-left
+// language; it would also send end-aligned (right) ones to the left in English, so those trade
+// sides with the mirrored layout instead.
+LocalizedText* Attach(engine::Text* text, bool localizeText, std::string_view textId) {
+    const bool endAligned = RightAligned(text->alignment);
+    text->alignmentFollowsLayout = endAligned;
+    auto* localized = text->gameObject()->AddComponent<LocalizedText>(std::string(textId), localizeText, !endAligned);
+    localized->ChangedLanguage(CurrentLanguage());  // inside a scene build it wakes only later
+    return localized;
+}
+
+}  // namespace
 
 engine::Text* LocalizedLabels::Add(engine::RectTransform* element, std::string_view textId, int fontSize,
                                    engine::TextAnchor alignment, engine::Color color, engine::FontStyle style) {
@@ -24,18 +40,8 @@ engine::Text* LocalizedLabels::AddFollowing(engine::RectTransform* element, int 
     return label;
 }
 
-LocalizedText* LocalizedLabels::Localize(engine::Text* text, std::string_view textId) {
-    auto* localized = text->gameObject()->AddComponent<LocalizedText>();
-    localized->textId.assign(textId);
-    localized->ChangedLanguage(CurrentLanguage());
-    return localized;
-}
+LocalizedText* LocalizedLabels::Localize(engine::Text* text, std::string_view textId) { return Attach(text, true, textId); }
 
-LocalizedText* LocalizedLabels::Follow(engine::Text* text) {
-    auto* localized = text->gameObject()->AddComponent<LocalizedText>();
-    localized->text = false;
-    localized->ChangedLanguage(CurrentLanguage());
-    return localized;
-}
+LocalizedText* LocalizedLabels::Follow(engine::Text* text) { return Attach(text, false, {}); }
 
 }  // namespace Varnel::Dorvalo::Localization

@@ -1,6 +1,8 @@
 // Shorthand for screen builders: canvas labels that follow the interface language. A screen is
 // described once, left to right, in English terms; Farsi mirrors it (see CanvasSystem's layout
-// direction) and these labels take the Farsi text, font and right alignment.
+// direction) and these labels take the Farsi text and font, and their alignment trades sides
+// with the layout (a left-aligned label reads from the right; a right-aligned one, such as the
+// second team's name, moves to the left edge).
 #pragma once
 #include <string_view>
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "localization/LanguageFontSize.h"
@@ -19,6 +20,11 @@ namespace Varnel::Dorvalo::Localization {
 class LocalizedText : public engine::Component, public engine::LanguageListener {
 public:
     static constexpr const char* LANGUAGE_ALLIGNMENT = "LANGUAGE_ALLIGNMENT";
+
+    LocalizedText() = default;
+    // Filled before it wakes, for a label added to an object that is already live.
+    LocalizedText(std::string id, bool localizeText, bool mirrorAlignment)
+        : text(localizeText), textId(std::move(id)), alignment(mirrorAlignment) {}
 
     bool text = true;
     std::string textId;

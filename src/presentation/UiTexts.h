@@ -1,6 +1,5 @@
 // The words of the settings, controls, replay and statistics screens, by text id, in the
-// interface language. Farsi strings are stored shaped in logical order; the text engine lays
-// them out right to left.
+// interface language (the language tables in content/languages).
 #pragma once
 #include <string>
 #include <string_view>

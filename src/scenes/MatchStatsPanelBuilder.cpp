@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "localization/LocalizedLabels.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
@@ -11,7 +12,6 @@
 #include "platform/gui/Text.h"
 #include "platform/gui/UiBuilder.h"
 #include "presentation/MatchStatsPanel.h"
-#include "presentation/UiTexts.h"
 
 namespace Varnel::Dorvalo {
 namespace {
@@ -29,15 +29,18 @@ constexpr Vector2 Top{0.5f, 1};
 constexpr float RowHeight = 44;
 constexpr float ChartHeight = 90;
 
-engine::Text* Label(RectTransform* element, std::string_view words, int size, TextAnchor alignment,
+// A label that follows the language: the text of `textId`, or without one the words the panel sets.
+engine::Text* Label(RectTransform* element, std::string_view textId, int size, TextAnchor alignment,
                     Color colour = Color::white(), engine::FontStyle style = engine::FontStyle::Normal) {
-    engine::Text* text = UiBuilder::AddText(element, words, size, alignment, colour, style);
+    using Localization::LocalizedLabels;
+    engine::Text* text = textId.empty() ? LocalizedLabels::AddFollowing(element, size, alignment, colour, style)
+                                        : LocalizedLabels::Add(element, textId, size, alignment, colour, style);
     text->raycastTarget = false;
     return text;
 }
 
 void BuildHeader(MatchStatsPanel& panel, engine::Transform* root) {
-    Label(UiBuilder::Anchored("Title", root, Top, {0, -16}, {700, 40}), UI::UiText("STATS_TITLE"), 30,
+    Label(UiBuilder::Anchored("Title", root, Top, {0, -16}, {700, 40}), "STATS_TITLE", 30,
           TextAnchor::MiddleCenter, Color(1, 1, 1, 0.7f));
     panel.TeamNames[0] = Label(UiBuilder::Anchored("TeamName1", root, Top, {-220, -62}, {300, 44}), "", 30,
                                TextAnchor::MiddleLeft, MatchStatsPanel::Team1Colour, engine::FontStyle::Bold);
@@ -66,7 +69,7 @@ void BuildRows(MatchStatsPanel& panel, engine::Transform* root) {
         const float y = -200 - float(row) * (RowHeight + 10);
         const std::string n = std::to_string(row + 1);
         panel.RowLabels[size_t(row)] = Label(UiBuilder::Anchored(("RowLabel" + n).c_str(), root, Top, {0, y}, {340, 30}),
-                                             UI::UiText(MatchStatsPanel::TextId(MatchStatsPanel::Row(row))), 22,
+                                             MatchStatsPanel::TextId(MatchStatsPanel::Row(row)), 22,
                                              TextAnchor::MiddleCenter, Color(1, 1, 1, 0.8f));
         for (int side = 0; side < 2; ++side)
             panel.Values[size_t(row)][size_t(side)] =
@@ -81,7 +84,7 @@ void BuildRows(MatchStatsPanel& panel, engine::Transform* root) {
 
 void BuildChart(MatchStatsPanel& panel, engine::Transform* root) {
     const float top = -200 - MatchStatsPanel::RowCount * (RowHeight + 10) - 8;
-    Label(UiBuilder::Anchored("ChartTitle", root, Top, {0, top}, {600, 28}), UI::UiText("STATS_CHART"), 20,
+    Label(UiBuilder::Anchored("ChartTitle", root, Top, {0, top}, {600, 28}), "STATS_CHART", 20,
           TextAnchor::MiddleCenter, Color(1, 1, 1, 0.7f));
     constexpr float width = 640, gap = 6;
     const float barWidth = (width - gap * (Gameplay::MatchStats::Spells - 1)) / Gameplay::MatchStats::Spells;
@@ -94,10 +97,10 @@ void BuildChart(MatchStatsPanel& panel, engine::Transform* root) {
         panel.Spells[size_t(spell)] = fill;
         panel.SpellBacks[size_t(spell)] = back;
     }
-    Label(UiBuilder::Anchored("ChartStart", root, Top, {-width / 2 + 20, top - 34 - ChartHeight - 2}, {60, 24}), "0'",
-          16, TextAnchor::MiddleLeft, Color(1, 1, 1, 0.6f));
-    Label(UiBuilder::Anchored("ChartEnd", root, Top, {width / 2 - 20, top - 34 - ChartHeight - 2}, {60, 24}), "90'",
-          16, TextAnchor::MiddleRight, Color(1, 1, 1, 0.6f));
+    Label(UiBuilder::Anchored("ChartStart", root, Top, {-width / 2 + 20, top - 34 - ChartHeight - 2}, {60, 24}), "",
+          16, TextAnchor::MiddleLeft, Color(1, 1, 1, 0.6f))->text = "0'";
+    Label(UiBuilder::Anchored("ChartEnd", root, Top, {width / 2 - 20, top - 34 - ChartHeight - 2}, {60, 24}), "",
+          16, TextAnchor::MiddleRight, Color(1, 1, 1, 0.6f))->text = "90'";
 }
 
 }  // namespace

@@ -70,6 +70,21 @@ TEST_F(LocalizedTextTest, EnglishFarsiEnglishRestoresTextFontAndAlignment) {
     EXPECT_EQ(centred->alignment, TextAnchor::LowerCenter);
 }
 
+TEST_F(LocalizedTextTest, BuiltLabelsKeepTheirEdgeInBothLanguages) {
+    // A start-aligned label reads from the right in Farsi; an end-aligned one (the second
+    // team's name) stays right-aligned in English and trades sides with the mirrored layout.
+    engine::Text* start = Label(TextAnchor::MiddleLeft);
+    engine::Text* end = Label(TextAnchor::MiddleRight);
+    engine::RectTransform* endRect = end->gameObject()->GetComponent<engine::RectTransform>();
+    EXPECT_EQ(end->alignment, TextAnchor::MiddleRight);
+    L::SetCurrentLanguage(L::Farsi);
+    endRect->Compute(engine::Rect(0, 0, 100, 100), {}, nullptr, 1, true);
+    EXPECT_EQ(start->alignment, TextAnchor::MiddleRight);
+    EXPECT_EQ(end->DrawnAlignment(*endRect), TextAnchor::MiddleLeft);
+    endRect->Compute(engine::Rect(0, 0, 100, 100), {}, nullptr, 1, false);
+    EXPECT_EQ(end->DrawnAlignment(*endRect), TextAnchor::MiddleRight);
+}
+
 TEST_F(LocalizedTextTest, WithTextOffOnlyFontSizeAndAlignmentChange) {
     engine::Text* name = Label(TextAnchor::MiddleLeft);
     auto* localized = name->gameObject()->GetComponent<LocalizedText>();

@@ -22,12 +22,18 @@ TextStyle Text::Style(const RectTransform& rt) const {
     return style;
 }
 
+TextAnchor Text::DrawnAlignment(const RectTransform& rt) const {
+    if (!alignmentFollowsLayout || !rt.mirrored()) return alignment;
+    const int row = int(alignment) / 3, column = int(alignment) % 3;
+    return TextAnchor(row * 3 + (2 - column));
+}
+
 void Text::PlaceGlyphs(const RectTransform& rt, std::vector<GlyphQuad>& out, Affine2D& toScreen) const {
     const float s = rt.canvasScale();
     const Rect& r = rt.rect();
     const Affine2D& m = rt.localToScreen();
     const PixelRect box{0, 0, r.width * s, r.height * s};
-    GuiText::Place(text, Style(rt), box, alignment, out);
+    GuiText::Place(text, Style(rt), box, DrawnAlignment(rt), out);
     const bool plain = m.IsAxisAligned() && std::fabs(m.a - s) < 1e-3f && std::fabs(m.d + s) < 1e-3f;
     if (plain) {
         const Vector2 topLeft = m.Apply({r.xMin(), r.yMax()});

@@ -26,6 +26,9 @@ public:
     int fontSize = 14;  // canvas units
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    // In a mirrored (right-to-left) layout left and right alignments trade places, so a label
+    // aligned to its element's outer edge stays on the outer edge.
+    bool alignmentFollowsLayout = false;
     bool wordWrap = true;  // break lines at the rectangle's width
     TextDirection direction = TextDirection::Auto;
     bool shadow = false;
@@ -39,6 +42,8 @@ public:
 
     // The engine style for the element's last layout: font size in pixels on this screen.
     TextStyle Style(const RectTransform& rect) const;
+    // The alignment the element's last layout draws with.
+    TextAnchor DrawnAlignment(const RectTransform& rect) const;
     // The glyphs placed at the origin of the element's rectangle (layout pixels, y down), and the
     // map that carries them to the screen.
     void PlaceGlyphs(const RectTransform& rect, std::vector<GlyphQuad>& out, Affine2D& toScreen) const;
