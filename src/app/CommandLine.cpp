@@ -9,10 +9,13 @@
 namespace Varnel::Dorvalo::App {
 namespace {
 
-bool ParseInt(const std::string& text, int& out) {
+// errc() when the whole text is a number that fits an int; result_out_of_range for a number
+// that does not, so that the message can say which.
+std::errc ParseInt(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    if (ptr != end || text.empty()) return std::errc::invalid_argument;
+    return ec;
 }
 
 bool ParseFloat(const std::string& text, float& out) {
@@ -96,8 +99,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (name != opt.name) continue;
             int v = 0;
             if (!takeValue()) return fail("option '" + name + "' needs a whole number");
-            if (!ParseInt(value, v)) return fail("option '" + name + "' needs a whole number, got '" + value + "'");
-            if (v < opt.min || v > opt.max)
+            const std::errc parsed = ParseInt(value, v);
+            if (parsed != std::errc() && parsed != std::errc::result_out_of_range)
+                return fail("option '" + name + "' needs a whole number, got '" + value + "'");
+            if (parsed == std::errc::result_out_of_range || v < opt.min || v > opt.max)
                 return fail("option '" + name + "' must be between " + std::to_string(opt.min) + " and " +
                             std::to_string(opt.max) + ", got " + value);
             o.*(opt.field) = v;

@@ -2,6 +2,7 @@
 #include "data/ContentCheck.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <map>
 #include <span>
@@ -17,8 +18,50 @@ using Errors = std::vector<std::string>;
 
 constexpr int FirstOrvantaTeam = 16;
 constexpr int LastOrvantaTeam = 47;
-constexpr int MinSquad = 11;
-constexpr int KitsPerTeam = 2;
+
+// Every bounded number of the content files. Sizes are in metres; the stadium bounds keep the
+// stands, boards and grass (whose work grows with the pitch) within what the shipped grounds
+// need, with room for bigger ones.
+constexpr ContentRange ContentRanges[] = {
+    // every list of entries (teams.json, balls.json, ...)
+    {"entries", 0, 1000, "entries"},
+    // teams.json
+    {"GroupNum", 1, 8, ""},
+    {"Players", 11, 40, "footballers"},
+    {"OutfitMaterial", 2, 2, "kits"},
+    {"Number", 1, 99, ""},
+    {"DeffaultPower", 0, 1, ""},
+    {"Colors", 0, 8, "colours"},
+    // daily_matches.json, rewards.json
+    {"m_Reward", 0, 10000, "coins"},
+    {"m_Number", 0, 100, ""},
+    {"m_Count", 0, 1000, ""},
+    // stadiums/*.json
+    {"FieldSize.x", 30, 60, "m"},
+    {"FieldSize.z", 20, 45, "m"},
+    {"GoalAreaRadius", 2, 20, "m"},
+    {"CupLevel", 0, 7, ""},
+    {"GoalWidth", 4, 20, "m"},
+    {"GoalHeight", 1.5, 6, "m"},
+    {"GoalDepth", 0.5, 5, "m"},
+    {"PostRadius", 0.03, 0.5, "m"},
+    {"BoardDistance", 1, 15, "m"},
+    {"BoardHeight", 0.3, 3, "m"},
+    {"Position", -300, 300, "m"},
+    {"LookAt", -300, 300, "m"},
+    {"FieldOfView", 10, 120, "degrees"},
+    {"CameraPoints", 3, 16, "points"},
+    {"FogDensity", 0, 0.05, ""},
+    {"CrowdDensity", 0, 1, ""},
+    {"StandColors", 1, 8, "colours"},
+    {"BoardColors", 1, 16, "colours"},
+};
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
 constexpr int TeamsPerFlaggedLeague = 8;
 constexpr std::string_view RewardTypes[] = {"coin", "gamedraw"};
 
@@ -63,14 +106,18 @@ void CheckUnique(Errors& errors, std::map<std::string, int>& seen, std::string_v
     }
 }
 
+void RequireInRange(Errors& errors, std::string_view file, const std::string& entry, std::string_view field,
+                    double value) {
+    if (std::string problem = OutOfRange(field, value); !problem.empty())
+        errors.push_back(FieldError(file, entry, field, problem));
+}
+
 void CheckPlayer(Errors& errors, const std::string& entry, const Player& player) {
     const std::string_view file = ContentLoader::TeamsFile;
     RequireText(errors, file, entry, "PlayerName", player.PlayerName);
     RequireText(errors, file, entry, "FarsiName", player.FarsiName);
-    if (!(player.DeffaultPower >= 0.0f && player.DeffaultPower <= 1.0f)) {
-        errors.push_back(FieldError(file, entry, "DeffaultPower",
-                                    "is " + std::to_string(player.DeffaultPower) + ", must lie in 0..1"));
-    }
+    RequireInRange(errors, file, entry, "Number", player.Number);
+    RequireInRange(errors, file, entry, "DeffaultPower", player.DeffaultPower);
     if (!Looks::IsHairStyle(player.HairStyle)) {
         errors.push_back(FieldError(file, entry, "HairStyle", "unknown hair style \"" + player.HairStyle + "\""));
     }
@@ -93,16 +140,11 @@ void CheckTeam(Errors& errors, const Team& team, int id) {
     const std::string entry = EntryLabel("team", id, team.Name);
     RequireText(errors, file, entry, "Name", team.Name);
     RequireText(errors, file, entry, "FarsiName", team.FarsiName);
+    RequireInRange(errors, file, entry, "GroupNum", team.GroupNum);
     CheckTeamPlace(errors, entry, team, id);
-    if (team.OutfitMaterial.size() != KitsPerTeam) {
-        errors.push_back(FieldError(file, entry, "OutfitMaterial",
-                                    "holds " + std::to_string(team.OutfitMaterial.size()) + " kits, must hold 2"));
-    }
+    RequireInRange(errors, file, entry, "OutfitMaterial", double(team.OutfitMaterial.size()));
     CheckDesign(errors, file, entry, "FlagImage", team.FlagImage, Looks::BadgePatterns);
-    if (team.Players.size() < MinSquad) {
-        errors.push_back(FieldError(file, entry, "Players",
-                                    "holds " + std::to_string(team.Players.size()) + " footballers, needs at least 11"));
-    }
+    RequireInRange(errors, file, entry, "Players", double(team.Players.size()));
     for (size_t p = 0; p < team.Players.size(); ++p) {
         CheckPlayer(errors, entry + ", " + EntryLabel("player", int(p), team.Players[p].PlayerName), team.Players[p]);
     }
@@ -178,6 +220,7 @@ void CheckDailyMatches(Errors& errors, const std::vector<DailyMatch>& matches, s
         const std::string entry = EntryLabel("daily match", int(i));
         CheckTeamReference(errors, entry, "m_Team1", match.m_Team1, teamCount);
         CheckTeamReference(errors, entry, "m_Team2", match.m_Team2, teamCount);
+        RequireInRange(errors, ContentLoader::DailyMatchesFile, entry, "m_Reward", match.m_Reward);
         if (match.m_Team1 == match.m_Team2) {
             errors.push_back(FieldError(ContentLoader::DailyMatchesFile, entry, "m_Team2", "is the same team as m_Team1"));
         }
@@ -188,10 +231,11 @@ void CheckRewards(Errors& errors, const std::vector<RewardData>& rewards) {
     const std::string_view file = ContentLoader::RewardsFile;
     for (size_t i = 0; i < rewards.size(); ++i) {
         const std::string& type = rewards[i].m_Type;
-        if (std::find(std::begin(RewardTypes), std::end(RewardTypes), type) == std::end(RewardTypes)) {
-            errors.push_back(FieldError(file, EntryLabel("reward", int(i), type), "m_Type",
-                                        "unknown reward type \"" + type + "\"; known: coin, gamedraw"));
-        }
+        const std::string entry = EntryLabel("reward", int(i), type);
+        if (std::find(std::begin(RewardTypes), std::end(RewardTypes), type) == std::end(RewardTypes))
+            errors.push_back(FieldError(file, entry, "m_Type", "unknown reward type \"" + type + "\"; known: coin, gamedraw"));
+        RequireInRange(errors, file, entry, "m_Number", rewards[i].m_Number);
+        RequireInRange(errors, file, entry, "m_Count", rewards[i].m_Count);
     }
     for (std::string_view type : RewardTypes) {
         const bool present = std::any_of(rewards.begin(), rewards.end(), [&](const RewardData& r) { return r.m_Type == type; });
@@ -220,6 +264,20 @@ size_t CountFootballers(const Content& content) {
     return count;
 }
 }  // namespace
+
+const ContentRange* FindContentRange(std::string_view field) {
+    for (const ContentRange& range : ContentRanges)
+        if (range.field == field) return &range;
+    return nullptr;
+}
+
+std::string OutOfRange(std::string_view field, double value) {
+    const ContentRange* range = FindContentRange(field);
+    if (!range || (value >= range->min && value <= range->max)) return {};  // NaN fails both
+    std::string bounds = Number(range->min) + ".." + Number(range->max);
+    if (!range->unit.empty()) bounds.append(" ").append(range->unit);
+    return "is " + Number(value) + ", must lie in " + bounds;
+}
 
 std::vector<std::string> CheckContent(const Content& content) {
     Errors errors;

@@ -1,12 +1,11 @@
 // Reads content/*.json into the catalogue records.
 #include "data/ContentLoader.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "data/ContentCheck.h"
 #include "data/ContentError.h"
+#include "data/JsonDocument.h"
 #include "data/JsonFieldReader.h"
 
 namespace Varnel::Dorvalo {
@@ -20,29 +19,10 @@ struct LoadState {
     bool unreadable = false;  // a file is missing or not JSON: the rule checks would only add noise
 };
 
-std::string ParseProblem(const json::parse_error& error) {
-    std::string text = error.what();
-    const size_t tagEnd = text.find("] ");
-    return tagEnd == std::string::npos ? text : text.substr(tagEnd + 2);
-}
-
 std::optional<json> ReadJsonFile(LoadState& state, std::string_view file) {
-    const std::string path = state.dir + "/" + std::string(file);
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        state.errors.push_back(std::string(file) + ": cannot read " + path);
-        state.unreadable = true;
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    try {
-        return json::parse(text.str());
-    } catch (const json::parse_error& error) {
-        state.errors.push_back(std::string(file) + ": not valid JSON: " + ParseProblem(error));
-        state.unreadable = true;
-        return std::nullopt;
-    }
+    std::optional<json> document = JsonDocument::Read(state.dir + "/" + std::string(file), file, state.errors);
+    if (!document) state.unreadable = true;
+    return document;
 }
 
 // Files that hold a list of entries; `read` fills one record from one entry.
@@ -52,6 +32,11 @@ void ReadList(LoadState& state, std::string_view file, std::vector<Record>& out,
     if (!document) return;
     if (!document->is_array()) {
         state.errors.push_back(std::string(file) + ": expected a list of entries");
+        state.unreadable = true;
+        return;
+    }
+    if (std::string problem = OutOfRange("entries", double(document->size())); !problem.empty()) {
+        state.errors.push_back(std::string(file) + ": the list of entries " + problem);
         state.unreadable = true;
         return;
     }
@@ -191,6 +176,18 @@ void ReadTemplates(LoadState& state, Content& content) {
     in.RejectUnknownFields();
 }
 
+// Reading touches only values of the checked kinds, so nlohmann has nothing to throw; should it
+// ever, the file is reported instead of the game ending.
+template <typename Read>
+void Guarded(LoadState& state, std::string_view file, Read read) {
+    try {
+        read();
+    } catch (const json::exception& error) {
+        state.errors.push_back(std::string(file) + ": cannot read its values: " + error.what());
+        state.unreadable = true;
+    }
+}
+
 template <typename Record>
 auto With(LoadState& state, void (*read)(LoadState&, const json&, int, Record&)) {
     return [&state, read](const json& entry, int index, Record& record) { read(state, entry, index, record); };
@@ -201,12 +198,13 @@ ContentLoader::Result ContentLoader::Load(const std::string& contentDir) {
     Result result;
     LoadState state{contentDir.empty() ? std::string(".") : contentDir, result.errors};
     Content& content = result.content;
-    ReadTemplates(state, content);
-    ReadList(state, TeamsFile, content.m_Teams, With(state, ReadTeam));
-    ReadList(state, BallsFile, content.m_Balls, With(state, ReadBall));
-    ReadList(state, FieldsFile, content.m_Fields, With(state, ReadField));
-    ReadList(state, DailyMatchesFile, content.m_DailyMatches, With(state, ReadDailyMatch));
-    ReadList(state, RewardsFile, content.m_Rewards, With(state, ReadReward));
+    Guarded(state, CatalogueFile, [&] { ReadTemplates(state, content); });
+    Guarded(state, TeamsFile, [&] { ReadList(state, TeamsFile, content.m_Teams, With(state, ReadTeam)); });
+    Guarded(state, BallsFile, [&] { ReadList(state, BallsFile, content.m_Balls, With(state, ReadBall)); });
+    Guarded(state, FieldsFile, [&] { ReadList(state, FieldsFile, content.m_Fields, With(state, ReadField)); });
+    Guarded(state, DailyMatchesFile,
+            [&] { ReadList(state, DailyMatchesFile, content.m_DailyMatches, With(state, ReadDailyMatch)); });
+    Guarded(state, RewardsFile, [&] { ReadList(state, RewardsFile, content.m_Rewards, With(state, ReadReward)); });
     if (!state.unreadable) {
         for (std::string& error : CheckContent(content)) result.errors.push_back(std::move(error));
     }

@@ -2,9 +2,12 @@
 #include "data/JsonFieldReader.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
+#include "data/ContentCheck.h"
 #include "data/ContentError.h"
 
 namespace Varnel::Dorvalo {
@@ -58,13 +61,19 @@ void JsonFieldReader::Read(std::string_view key, std::string& out) {
 void JsonFieldReader::Read(std::string_view key, int& out) {
     const nlohmann::json* value = Find(key);
     if (!value || !Expect(key, *value, value->is_number_integer(), "a whole number")) return;
-    const auto number = value->get<long long>();
-    if (Expect(key, *value, number >= INT32_MIN && number <= INT32_MAX, "a 32-bit whole number")) out = int(number);
+    // Unsigned first: a number above the signed 64-bit range would wrap on the way to long long.
+    const bool fits = value->is_number_unsigned() ? value->get<uint64_t>() <= uint64_t(INT32_MAX)
+                                                  : value->get<int64_t>() >= INT32_MIN && value->get<int64_t>() <= INT32_MAX;
+    if (Expect(key, *value, fits, "a 32-bit whole number")) out = int(value->get<int64_t>());
 }
 
 void JsonFieldReader::Read(std::string_view key, float& out) {
     const nlohmann::json* value = Find(key);
-    if (value && Expect(key, *value, value->is_number(), "a number")) out = value->get<float>();
+    if (!value || !Expect(key, *value, value->is_number(), "a number")) return;
+    const double number = value->get<double>();
+    // Converting a double beyond the float range is undefined; such a value is never meant.
+    if (Expect(key, *value, std::fabs(number) <= double(FLT_MAX), "a number within the float range"))
+        out = float(number);
 }
 
 void JsonFieldReader::Read(std::string_view key, bool& out) {
@@ -103,7 +112,17 @@ void JsonFieldReader::Read(std::string_view key, ScriptableObjects::PictureDesig
 const nlohmann::json* JsonFieldReader::Array(std::string_view key) {
     const nlohmann::json* value = Find(key);
     if (!value || !Expect(key, *value, value->is_array(), "a list")) return nullptr;
+    const ContentRange* range = FindContentRange(key);
+    if (range && double(value->size()) > range->max) {
+        RequireInRange(key, double(value->size()));
+        return nullptr;
+    }
     return value;
+}
+
+void JsonFieldReader::RequireInRange(std::string_view field, double value, std::string_view rangeKey) {
+    if (std::string problem = OutOfRange(rangeKey.empty() ? field : rangeKey, value); !problem.empty())
+        Fail(field, problem);
 }
 
 JsonFieldReader JsonFieldReader::Nested(const nlohmann::json& value, std::string_view field) {

@@ -27,8 +27,12 @@ public:
     void Read(std::string_view key, std::vector<ScriptableObjects::ColorRGBA>& out);
     void Read(std::string_view key, ScriptableObjects::PictureDesign& out);
 
-    // The array under `key`; null when absent or not an array (the latter reported).
+    // The array under `key`; null when absent, not an array or longer than the content range
+    // of `key` allows (the latter two reported), so that no record is sized from an absurd count.
     const nlohmann::json* Array(std::string_view key);
+    // Reports `value` when it lies outside the content range of `rangeKey` (ContentCheck.h),
+    // which defaults to `field`.
+    void RequireInRange(std::string_view field, double value, std::string_view rangeKey = {});
     // A reader for an object nested under `field` (e.g. "OutfitMaterial[1]"); a value that is not
     // an object is reported and reads as empty.
     JsonFieldReader Nested(const nlohmann::json& value, std::string_view field);

@@ -1,6 +1,7 @@
 // Match creation, the per-frame state machine, pause and slow motion.
 #include "gameplay/GameControl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/Content.h"
@@ -175,19 +176,49 @@ void GameControl::UpdateState() {
         case GameStates::Goal: UpdateGoal(); break;
         case GameStates::Out:
             SetCameraDistanceFactor(0.5f);
+            HoldBallNearExit();
             AfterDelay(RestartDelay, GameStates::OutThrow, &GameControl::SetupOutThrow);
             break;
         case GameStates::BehindOut:
             SetCameraDistanceFactor(0.5f);
+            HoldBallNearExit();
             AfterDelay(RestartDelay, GameStates::GoalKick, &GameControl::SetupGoalKick);
             break;
         case GameStates::Corner:
             SetCameraDistanceFactor(0.5f);
+            HoldBallNearExit();
             AfterDelay(RestartDelay, GameStates::CornerKick, &GameControl::SetupCornerKick);
             break;
         case GameStates::MatchHalf: UpdateMatchHalf(); break;
         default: break;  // staged restarts end with the kick; End is final
     }
+}
+
+// Out of play the ball is dead: it brakes hard, as if caught by the boards and the crowd, stays
+// within OutDrift of where it left and never sinks into the ground, so that the restart delay
+// shows it near the line (beyond the boards there is no ground to stop it).
+void GameControl::HoldBallNearExit() {
+    Ball* ball = Ball::MainBall;
+    engine::Rigidbody* body = ball->Body();
+    if (body->isKinematic()) return;
+    Vector3 position = ball->transform()->position();
+    Vector3 velocity = body->velocity();
+    const float keep = std::exp(-OutBraking * Time::deltaTime);
+    velocity.x *= keep;
+    velocity.z *= keep;
+    const Vector3 drift(position.x - BallExitPosition.x, 0, position.z - BallExitPosition.z);
+    if (drift.magnitude() > OutDrift) {
+        const Vector3 edge = BallExitPosition + drift.normalized() * OutDrift;
+        position = {edge.x, position.y, edge.z};
+        velocity = {0, velocity.y, 0};
+    }
+    const float radius = ball->BallCollider()->bounds().extents.y;
+    if (position.y < radius) {
+        position.y = radius;
+        velocity.y = std::max(velocity.y, 0.0f);
+    }
+    ball->transform()->SetPosition(position);
+    body->SetVelocity(velocity);
 }
 
 void GameControl::UpdateShowField() {
@@ -350,6 +381,7 @@ bool GameControl::DetectTouchLine() {
     // A throw-in is not an out again in its first half second; nothing else is detected then.
     if (Time::time <= StateStartTime + ThrowInGrace) return true;
     OutThrowPosition = {b.x, 0, engine::Mathf::Clamp(b.z, -size.z, size.z)};
+    BallExitPosition = b;
     ReleaseBall();
     OwnerTeam = TeamOf(Ball::MainBall->LastPlayer)->OtherTeam;
     StartState(GameStates::Out);
@@ -361,6 +393,7 @@ void GameControl::DetectGoalLine() {
     const Vector3 b = BallPosition();
     const Vector3 size = Court::MainCourt->FieldSize;
     if (std::fabs(b.x) <= size.x) return;
+    BallExitPosition = b;
     ReleaseBall();
     const float end = engine::Mathf::Sign(b.x);
     TeamControl* attacking = engine::Mathf::Sign(Team1->AttackDirection.x) == end ? Team1 : Team2;

@@ -46,6 +46,7 @@ public:
     float StateStartTime = 0;
     engine::Vector3 OutThrowPosition;
     engine::Vector3 CornerKickPosition;  // goal kicks and corners share it
+    engine::Vector3 BallExitPosition;    // where the ball was when it was called out of play
     bool Pause = false;
     float SlowMoTime = 0;  // remaining real seconds of slow motion
     bool SlowMoActive = false;
@@ -63,6 +64,8 @@ public:
     static constexpr float RestartDelay = 1.0f;
     static constexpr float HalfTimeDelay = 2.0f;
     static constexpr float ThrowInGrace = 0.5f;   // no throw-in is detected this early in play
+    static constexpr float OutDrift = 3.0f;       // metres a ball out of play may roll on
+    static constexpr float OutBraking = 8.0f;     // per second: how fast it loses its speed
     static constexpr float LevelExtension = 20.0f;
     static constexpr float ExtraTimeLength = 30.0f;
     static constexpr int KnockoutCupLevel = 3;
@@ -117,6 +120,7 @@ private:
     void UpdateGoal();
     void AfterDelay(float delay, GameStates next, void (GameControl::*stage)());
     void UpdateMatchHalf();
+    void HoldBallNearExit();
     void DetectGoalsAndOuts();
     bool DetectGoal();
     bool DetectTouchLine();

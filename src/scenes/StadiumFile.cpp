@@ -1,10 +1,12 @@
 // Stadium files: flat fields, vectors as [x, y, z], colours as "#RRGGBB".
 #include "scenes/StadiumFile.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <optional>
 
+#include "data/ContentCheck.h"
 #include "data/ContentError.h"
+#include "data/JsonDocument.h"
 #include "data/JsonFieldReader.h"
 #include "gameplay/GameplayTypes.h"
 
@@ -15,14 +17,27 @@ using nlohmann::json;
 constexpr int IntroPanPoints = 2;
 constexpr std::array<const char*, 3> CameraPointNames{"CameraPoint2", "CameraPoint3", "CameraPoint4"};
 
-void ReadVector(JsonFieldReader& in, std::string_view key, engine::Vector3& out) {
+// [x, y, z]; each coordinate is checked against the content range of `key`, or failing that of
+// its own axis ("FieldSize.x").
+// False when the key is absent or not a list.
+bool ReadVector(JsonFieldReader& in, std::string_view key, engine::Vector3& out) {
     const json* list = in.Array(key);
-    if (!list) return;
+    if (!list) return false;
     if (list->size() != 3 || !(*list)[0].is_number() || !(*list)[1].is_number() || !(*list)[2].is_number()) {
         in.Fail(key, "expected [x, y, z]");
-        return;
+        return true;
     }
-    out = {(*list)[0].get<float>(), (*list)[1].get<float>(), (*list)[2].get<float>()};
+    double xyz[3];
+    for (size_t i = 0; i < 3; ++i) {
+        xyz[i] = (*list)[i].get<double>();
+        const std::string axis = std::string(key) + "." + "xyz"[i];
+        in.RequireInRange(axis, xyz[i], FindContentRange(key) ? key : std::string_view(axis));
+    }
+    // Clamped only so that the conversion to float is defined: a value that far out is reported
+    // (here or by the caller's range check) and the stadium refused.
+    const auto coordinate = [&](size_t i) { return float(std::clamp(xyz[i], -1e6, 1e6)); };
+    out = {coordinate(0), coordinate(1), coordinate(2)};
+    return true;
 }
 
 void ReadCameraPoint(JsonFieldReader& in, StadiumCameraPoint& point, bool named) {
@@ -30,7 +45,7 @@ void ReadCameraPoint(JsonFieldReader& in, StadiumCameraPoint& point, bool named)
     ReadVector(in, "Position", point.Position);
     ReadVector(in, "LookAt", point.LookAt);
     in.Read("FieldOfView", point.FieldOfView);
-    if (point.FieldOfView <= 1 || point.FieldOfView >= 179) in.Fail("FieldOfView", "must lie between 1 and 179 degrees");
+    in.RequireInRange("FieldOfView", point.FieldOfView);
     if (point.Position == point.LookAt) in.Fail("LookAt", "must differ from Position");
     in.RejectUnknownFields();
 }
@@ -72,6 +87,11 @@ void ReadColors(JsonFieldReader& in, std::string_view key, std::vector<Scriptabl
     if (out.empty()) in.Fail(key, "needs at least one colour");
 }
 
+void ReadBounded(JsonFieldReader& in, std::string_view key, float& out) {
+    in.Read(key, out);
+    in.RequireInRange(key, out);
+}
+
 void ReadLook(JsonFieldReader& in, StadiumLook& look) {
     in.Read("Sky", look.Sky);
     if (look.Sky != "day" && look.Sky != "dusk" && look.Sky != "night") in.Fail("Sky", "must be day, dusk or night");
@@ -79,39 +99,26 @@ void ReadLook(JsonFieldReader& in, StadiumLook& look) {
     in.Read("SkyHorizon", look.SkyHorizon);
     in.Read("Floodlights", look.Floodlights);
     in.Read("FogColor", look.FogColor);
-    in.Read("FogDensity", look.FogDensity);
-    if (look.FogDensity < 0) in.Fail("FogDensity", "must not be negative");
+    ReadBounded(in, "FogDensity", look.FogDensity);
     ReadColors(in, "StandColors", look.StandColors);
-    in.Read("CrowdDensity", look.CrowdDensity);
-    if (look.CrowdDensity < 0 || look.CrowdDensity > 1) in.Fail("CrowdDensity", "must lie in 0..1");
+    ReadBounded(in, "CrowdDensity", look.CrowdDensity);
     ReadColors(in, "BoardColors", look.BoardColors);
 }
 
-void RequirePositive(JsonFieldReader& in, std::string_view key, float value) {
-    if (!(value > 0)) in.Fail(key, "must be greater than 0");
-}
-
 void ReadPitchAndGoals(JsonFieldReader& in, StadiumInfo& info) {
-    ReadVector(in, "FieldSize", info.FieldSize);
-    if (!(info.FieldSize.x > 0 && info.FieldSize.z > 0)) in.Fail("FieldSize", "needs a positive half-length x and half-width z");
+    if (!ReadVector(in, "FieldSize", info.FieldSize)) in.Fail("FieldSize", "needs [half-length, 0, half-width]");
     info.FieldSize.y = 0;
-    in.Read("GoalAreaRadius", info.GoalAreaRadius);
-    RequirePositive(in, "GoalAreaRadius", info.GoalAreaRadius);
+    ReadBounded(in, "GoalAreaRadius", info.GoalAreaRadius);
     in.Read("CupLevel", info.CupLevel);
-    if (info.CupLevel < 0) in.Fail("CupLevel", "must not be negative");
-    in.Read("GoalWidth", info.GoalWidth);
-    in.Read("GoalHeight", info.GoalHeight);
-    in.Read("GoalDepth", info.GoalDepth);
-    in.Read("PostRadius", info.PostRadius);
-    RequirePositive(in, "GoalHeight", info.GoalHeight);
-    RequirePositive(in, "GoalDepth", info.GoalDepth);
-    RequirePositive(in, "PostRadius", info.PostRadius);
-    if (!(info.GoalWidth > 0 && info.GoalWidth / 2 + info.PostRadius < info.FieldSize.z))
-        in.Fail("GoalWidth", "must be positive and fit between the touch lines");
-    in.Read("BoardDistance", info.BoardDistance);
-    in.Read("BoardHeight", info.BoardHeight);
-    RequirePositive(in, "BoardDistance", info.BoardDistance);
-    RequirePositive(in, "BoardHeight", info.BoardHeight);
+    in.RequireInRange("CupLevel", info.CupLevel);
+    ReadBounded(in, "GoalWidth", info.GoalWidth);
+    ReadBounded(in, "GoalHeight", info.GoalHeight);
+    ReadBounded(in, "GoalDepth", info.GoalDepth);
+    ReadBounded(in, "PostRadius", info.PostRadius);
+    if (!(info.GoalWidth / 2 + info.PostRadius < info.FieldSize.z))
+        in.Fail("GoalWidth", "must fit between the touch lines");
+    ReadBounded(in, "BoardDistance", info.BoardDistance);
+    ReadBounded(in, "BoardHeight", info.BoardHeight);
 }
 
 void ReadStadium(JsonFieldReader& in, StadiumInfo& info) {
@@ -129,20 +136,9 @@ void ReadStadium(JsonFieldReader& in, StadiumInfo& info) {
 bool StadiumFile::Load(const std::string& path, const std::string& sceneName, StadiumInfo& out,
                        std::vector<std::string>& errors) {
     const std::string file = std::string(Folder) + "/" + sceneName + ".json";
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        errors.push_back(file + ": cannot read " + path);
-        return false;
-    }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    json document;
-    try {
-        document = json::parse(text.str());
-    } catch (const json::parse_error& error) {
-        errors.push_back(file + ": not valid JSON: " + error.what());
-        return false;
-    }
+    const std::optional<json> read = JsonDocument::Read(path, file, errors);
+    if (!read) return false;
+    const json& document = *read;
     if (!document.is_object()) {
         errors.push_back(file + ": expected one object of stadium fields");
         return false;

@@ -43,7 +43,9 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
                    Case{"--language de", "'en' or 'fa'"},
                    Case{"--headless=yes", "takes no value"},
                    Case{"--clock 2026-02-30T10:00", "YYYY-MM-DDTHH:MM"},
-                   Case{"--content-dir /nonexistent", "cannot find the content folder '/nonexistent'"}}) {
+                   Case{"--content-dir /nonexistent", "cannot find the content folder '/nonexistent'"},
+                   Case{"--seed 99999999999", "option '--seed' must be between -2147483647 and 2147483647, got 99999999999"},
+                   Case{"--headless --frames 1 --script /tmp", "the script '/tmp' is a directory, not a script file"}}) {
         Outcome o = RunBinary(std::string("--data-dir ") + dataDir + " " + c.args);
         EXPECT_EQ(o.exitCode, 2) << c.args;
         EXPECT_NE(o.output.find(c.fragment), std::string::npos) << c.args << " printed: " << o.output;

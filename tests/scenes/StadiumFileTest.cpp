@@ -75,7 +75,18 @@ TEST_F(BrokenStadium, EachFaultIsNamedByFileAndField) {
     };
     const Case cases[] = {
         {"short vector", [](json& d) { d["FieldSize"] = {50, 30}; }, "field \"FieldSize\": expected [x, y, z]"},
-        {"flat pitch", [](json& d) { d["FieldSize"] = {50, 0, 0}; }, "field \"FieldSize\": needs a positive"},
+        {"flat pitch", [](json& d) { d["FieldSize"] = {50, 0, 0}; }, "field \"FieldSize.z\": is 0, must lie in 20..45 m"},
+        // Sizes that drive the stands, boards and grass: beyond their range a ground would take
+        // gigabytes or never finish building.
+        {"endless pitch", [](json& d) { d["FieldSize"] = {1e39, 0, 31}; },
+         "field \"FieldSize.x\": is 1e+39, must lie in 30..60 m"},
+        {"huge pitch", [](json& d) { d["FieldSize"] = {1e5, 0, 31}; }, "field \"FieldSize.x\": is 100000"},
+        {"far boards", [](json& d) { d["BoardDistance"] = 1e5; }, "field \"BoardDistance\": is 100000, must lie in 1..15 m"},
+        {"bottomless goal", [](json& d) { d["GoalDepth"] = 3.4e38; }, "field \"GoalDepth\": is 3.4e+38"},
+        {"camera in space", [](json& d) { d["CameraPoints"][1]["Position"] = {-1e39, 9, 0}; },
+         "field \"CameraPoints[1].Position.x\": is -1e+39, must lie in -300..300 m"},
+        {"endless colours", [](json& d) { d["StandColors"] = json::array(); for (int i = 0; i < 10000; ++i) d["StandColors"].push_back("#ffffff"); },
+         "field \"StandColors\": is 10000, must lie in 1..8 colours"},
         {"goal too wide", [](json& d) { d["GoalWidth"] = 70; }, "field \"GoalWidth\""},
         {"misspelt key", [](json& d) { d["Wether"] = "rain"; }, "field \"Wether\": unknown field"},
         {"unknown weather", [](json& d) { d["Weather"] = "fog"; }, "field \"Weather\": must be none, rain or snow"},
@@ -86,8 +97,8 @@ TEST_F(BrokenStadium, EachFaultIsNamedByFileAndField) {
          [](json& d) { d["CameraPoints"][0]["LookAt"] = d["CameraPoints"][0]["Position"]; },
          "field \"CameraPoints[0].LookAt\": must differ from Position"},
         {"bad colour", [](json& d) { d["SkyTop"] = "blue"; }, "field \"SkyTop\""},
-        {"crowd over full", [](json& d) { d["CrowdDensity"] = 1.5; }, "field \"CrowdDensity\": must lie in 0..1"},
-        {"negative cup level", [](json& d) { d["CupLevel"] = -1; }, "field \"CupLevel\": must not be negative"},
+        {"crowd over full", [](json& d) { d["CrowdDensity"] = 1.5; }, "field \"CrowdDensity\": is 1.5, must lie in 0..1"},
+        {"negative cup level", [](json& d) { d["CupLevel"] = -1; }, "field \"CupLevel\": is -1, must lie in 0..7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,7 +106,7 @@ TEST_F(BrokenStadium, EachFaultIsNamedByFileAndField) {
         ASSERT_FALSE(errors.empty());
         bool found = false;
         for (const std::string& e : errors) found = found || e.find(c.expected) != std::string::npos;
-        EXPECT_TRUE(found) << errors.front();
+        EXPECT_TRUE(found) << c.expected << " not in: " << errors.front();
         EXPECT_EQ(errors.front().rfind("stadiums/Stadium_1.json: ", 0), 0u) << errors.front();
     }
 }

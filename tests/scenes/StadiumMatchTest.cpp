@@ -151,6 +151,43 @@ TEST_F(StadiumMatch, TouchLineOutGivesTheThrowInToTheOtherTeam) {
     EXPECT_TRUE(JoystickShown());
 }
 
+// A ball struck out of play is dead: in the second before the restart it stays near where it
+// left, above the grass, however hard it was hit.
+TEST_F(StadiumMatch, ABallOutOfPlayStaysNearWhereItLeft) {
+    Load();  // for the pitch size
+    const struct {
+        const char* what;
+        Vector3 at, velocity;
+        GameStates out;
+    } cases[] = {
+        {"hard over the touch line", {10, 0.3f, size.z + 0.1f}, {5, 3, 45}, GameStates::Out},
+        {"driven low over the goal line", {size.x + 0.1f, 0.3f, 12}, {110, -2, 10}, GameStates::BehindOut},
+        {"skidding down into the corner", {-size.x - 0.1f, 0.3f, -size.z + 2}, {-40, -20, -30}, GameStates::Corner},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Load();
+        SkipIntro();
+        StartSettledPlay();
+        // Team 1 attacks +x: its touch makes a goal kick there and a corner at -x.
+        PutBall(c.at, match->Team1->Players[4]);
+        ball->Body()->SetVelocity(c.velocity);
+        Step(1);
+        ASSERT_EQ(match->GameState, c.out);
+        const Vector3 exit = match->BallExitPosition;
+        float farthest = 0, lowest = 10;
+        for (Step(1); match->GameState == c.out; Step(1)) {
+            const Vector3 p = ball->transform()->position();
+            farthest = std::max(farthest, Vector3(p.x - exit.x, 0, p.z - exit.z).magnitude());
+            lowest = std::min(lowest, p.y);
+        }
+        EXPECT_LE(farthest, GameControl::OutDrift + 2.0f);  // at most one frame's flight past the hold
+        EXPECT_GE(lowest, 0.2f);                             // the ball's radius is 0.22
+    }
+}
+
 TEST_F(StadiumMatch, NothingIsOutInTheFirstHalfSecondOfPlay) {
     Load();
     SkipIntro();

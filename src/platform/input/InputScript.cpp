@@ -1,6 +1,7 @@
 // Input script parsing and playback.
 #include "platform/input/InputScript.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,7 +11,27 @@
 
 namespace engine {
 
+namespace {
+// NaN passes every ordered comparison as false, so it would slip past "not negative" and "not
+// before the previous step" and then block every later step; infinities and huge values never
+// come due. A time must be a plain number of seconds within a day.
+bool ParseTime(const std::string& text, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size() && out >= 0 && out <= InputScript::MaxTime;
+    } catch (...) {
+        return false;  // not a number, or beyond a double
+    }
+}
+}  // namespace
+
 bool InputScript::Load(const std::string& path, std::string& error) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        error = "the script '" + path + "' is a directory, not a script file";
+        return false;
+    }
     std::ifstream in(path);
     if (!in) {
         error = "cannot read the script '" + path + "'";
@@ -42,13 +63,8 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
             return false;
         };
         Step step{0, Action::Quit, KeyCode::None, GamepadButton::None, {}, number};
-        try {
-            size_t used = 0;
-            step.time = std::stod(timeText, &used);
-            if (used != timeText.size() || step.time < 0) return fail("bad time '" + timeText + "'");
-        } catch (...) {
-            return fail("bad time '" + timeText + "'");
-        }
+        if (!ParseTime(timeText, step.time))
+            return fail("bad time '" + timeText + "' (seconds from 0 to " + std::to_string(int(MaxTime)) + ")");
         if (step.time < previous) return fail("times must not go backwards");
         previous = step.time;
         if (!extra.empty()) return fail("unexpected '" + extra + "'");

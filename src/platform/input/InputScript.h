@@ -20,6 +20,7 @@ namespace engine {
 class InputScript {
 public:
     enum class Action { Tap, Down, Up, Click, Quit };
+    static constexpr double MaxTime = 86400;  // seconds: a step time lies in 0..MaxTime
     struct Step {
         double time;  // unscaled seconds since the script started
         Action action;

@@ -16,7 +16,13 @@ TEST(InputScript, MalformedLinesAreNamed) {
                    Case{"# comment\nsoon tap Z", "line 2: bad time 'soon'"},
                    Case{"2 tap Z\n1 tap X", "line 2: times must not go backwards"},
                    Case{"1 jump", "line 1: unknown action 'jump'"},
-                   Case{"1 click", "line 1: click needs a button name"}}) {
+                   Case{"1 click", "line 1: click needs a button name"},
+                   // Times that would never come due, or (NaN) block every later step.
+                   Case{"1 tap Z\nnan quit", "line 2: bad time 'nan' (seconds from 0 to 86400)"},
+                   Case{"inf quit", "line 1: bad time 'inf'"},
+                   Case{"1e308 quit", "line 1: bad time '1e308'"},
+                   Case{"1e400 quit", "line 1: bad time '1e400'"},
+                   Case{"-0.5 quit", "line 1: bad time '-0.5'"}}) {
         InputScript script;
         std::string error;
         EXPECT_FALSE(script.Parse(c.text, error)) << c.text;
