@@ -62,8 +62,19 @@ const TextOption kTexts[] = {
     {"--data-dir", &Options::dataDir}, {"--content-dir", &Options::contentDir},
     {"--scene", &Options::scene},      {"--script", &Options::script},
     {"--screenshot", &Options::screenshot}, {"--language", &Options::language},
-    {"--clock", &Options::clock},
+    {"--clock", &Options::clock},      {"--ads", &Options::ads},
 };
+
+// "H:A" with two whole numbers of goals, 0 to 99.
+bool ParseScore(const std::string& text, std::array<int, 2>& out) {
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    int h = 0, a = 0;
+    if (!ParseInt(text.substr(0, colon), h) || !ParseInt(text.substr(colon + 1), a)) return false;
+    if (h < 0 || h > 99 || a < 0 || a > 99) return false;
+    out = {h, a};
+    return true;
+}
 
 }  // namespace
 
@@ -121,10 +132,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return fail("option '--fixed-dt' must be between 0.001 and 0.1 seconds, got " + value);
             known = true;
         }
+        if (name == "--final-score") {
+            std::array<int, 2> score{};
+            if (!takeValue() || !ParseScore(value, score))
+                return fail("option '--final-score' needs goals as H:A (0 to 99 each), got '" + value + "'");
+            o.finalScore = score;
+            known = true;
+        }
         if (!known) return fail("unknown option '" + args[i] + "'");
     }
     if (!o.language.empty() && o.language != "en" && o.language != "fa")
         return fail("option '--language' must be 'en' or 'fa', got '" + o.language + "'");
+    if (o.ads != "show" && o.ads != "fail") return fail("option '--ads' must be 'show' or 'fail', got '" + o.ads + "'");
     if (o.simulate) o.headless = true;
     return result;
 }
@@ -144,6 +163,7 @@ General:
   --touch                behave as a touch device (on-screen joystick)
   --offline              act as if the network is unreachable
   --clock YYYY-MM-DDTHH:MM  pin the device clock (daily match, rewards)
+  --ads show|fail        the local adverts load and show (default), or every load fails
   --check-content        load and check all content, print a summary, exit
 
 Running:
@@ -163,6 +183,7 @@ Matches:
   --team1 A --team2 B    team IDs of the two sides
   --stadium S            stadium number (1 to 7)
   --minutes M            match length in minutes
+  --final-score H:A      test hook: when the clock runs out, the match ends H:A
 )";
 }
 

@@ -1,5 +1,6 @@
 // The command line of the dorvalo binary: every option, parsed and range-checked.
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ struct Options {
     std::string screenshot;
     std::string language;  // "en" or "fa"
     std::string clock;     // "YYYY-MM-DDTHH:MM": pins the device clock
+    std::string ads = "show";              // "show" or "fail": the local advert provider's loads
+    std::optional<std::array<int, 2>> finalScore;  // test hook: the score every match ends with
 };
 
 struct ParseResult {

@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "data/ContentCheck.h"
 #include "data/ContentLoader.h"
+#include "gameplay/GameControl.h"
 #include "gameplay/GameplayTypes.h"
 #include "gameplay/InputBindings.h"
 #include "gameplay/MatchSetup.h"
@@ -34,6 +35,7 @@
 #include "platform/services/PlatformInfo.h"
 #include "scenes/GameScenes.h"
 #include "scenes/StadiumFile.h"
+#include "services/HouseAdService.h"
 
 using namespace engine;
 using namespace Varnel::Dorvalo;
@@ -143,6 +145,8 @@ int RunWindowed(Run& run) {
 bool ApplyDeviceOptions(const App::Options& o) {
     PlatformInfo::SetTouch(o.touch);
     if (o.offline) NetworkReachability::SetMode(NetworkReachability::Mode::ForcedOffline);
+    if (o.ads == "fail") Services::HouseAdService::Local().FailLoads(-1);
+    Gameplay::GameControl::TestFinalScore = o.finalScore;
     if (!o.clock.empty()) {
         DeviceClock::Time pinned;
         if (!DeviceClock::Parse(o.clock, pinned)) {

@@ -250,6 +250,12 @@ void GameControl::UpdatePlay() {
 }
 
 void GameControl::OnTimeUp() {
+    if (TestFinalScore) {
+        Team1->Score = (*TestFinalScore)[0];
+        Team2->Score = (*TestFinalScore)[1];
+        StartState(GameStates::End);
+        return;
+    }
     if (CupLevel < KnockoutCupLevel) {
         StartState(GameStates::End);
         return;

@@ -1,6 +1,8 @@
 // The match controller: builds the match from the stores, runs the match state machine, the
 // countdown clock, half-time, goal and out detection, slow motion, pause and the knockout rules.
 #pragma once
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "gameplay/GameplayTypes.h"
@@ -34,6 +36,9 @@ public:
     float MatchLimitTime = 5;                 // full length in seconds
     int CupLevel = 0;                         // 3 or more: knockout rules (scene data)
     static inline GameControl* GeneralGameControl = nullptr;
+    // Test hook (--final-score): when the clock runs out the match ends at once with this score
+    // (team 1's goals first), whatever was played.
+    static inline std::optional<std::array<int, 2>> TestFinalScore;
     TeamControl* Team1 = nullptr;  // the human's team
     TeamControl* Team2 = nullptr;  // the computer's team
     TeamControl* OwnerTeam = nullptr;  // has, or is awarded, the ball; takes the next restart

@@ -27,6 +27,7 @@
 #include "presentation/MatchUI.h"
 #include "presentation/SoundGallery.h"
 #include "scenes/JoystickBuilder.h"
+#include "scenes/MatchEndScreenBuilder.h"
 #include "scenes/MatchHudBuilder.h"
 #include "scenes/MatchTemplates.h"
 #include "scenes/StadiumDressing.h"
@@ -213,6 +214,7 @@ void StadiumScene::BuildScreens(GameControl& match) {
     offer->m_Contents = &ScriptableObjects::Content::Main();
     offer->m_DataStorage = &ScriptableObjects::DataStorage::Main();
     MatchHudBuilder::BuildMatchHud(match);
+    MatchEndScreenBuilder::Build(match);
 }
 
 // Built after the match controller so that the camera moves after the match has reacted.
