@@ -1,10 +1,12 @@
 // The game's scene list: each scene is assembled in code from content/.
 #include "scenes/GameScenes.h"
 
+#include "gameplay/GameplayTypes.h"
 #include "platform/core/SceneManager.h"
 #include "scenes/MatchTemplates.h"
 #include "scenes/StadiumFile.h"
 #include "scenes/StadiumScene.h"
+#include "scenes/WinCupScene.h"
 
 namespace Varnel::Dorvalo {
 
@@ -21,6 +23,7 @@ std::vector<std::string> RegisterStadiums(const std::string& contentDir) {
 
 std::vector<std::string> RegisterGameScenes(const std::string& contentDir) {
     MatchTemplates::Register();
+    engine::SceneManager::Register(std::string(Gameplay::Scenes::WinCupScene1), [] { WinCupScene::Build(); });
     return RegisterStadiums(contentDir);
 }
 

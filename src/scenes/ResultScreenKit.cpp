@@ -53,8 +53,8 @@ void Coin(engine::Transform* parent, engine::Vector2 position, float size) {
 }
 
 engine::Button* TextButton(engine::Transform* parent, const std::string& handler, std::string_view textId,
-                           engine::Vector2 position, std::function<void()> onClick) {
-    engine::RectTransform* element = UiBuilder::Anchored(handler, parent, Middle, position, {340, 88});
+                           engine::Vector2 position, std::function<void()> onClick, engine::Vector2 anchor) {
+    engine::RectTransform* element = UiBuilder::Anchored(handler, parent, anchor, position, {340, 88});
     UiBuilder::AddImage(element, SpritePainter::RoundedPanel(Color(0.2f, 0.78f, 0.45f, 1), 20), Color::white(),
                         engine::Image::Type::Sliced);
     UI::ScreenTexts::Label(element->transform(), textId, Middle, {0, 0}, {320, 80}, 36,

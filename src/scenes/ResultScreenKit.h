@@ -32,6 +32,7 @@ engine::Image* Picture(engine::Transform* parent, const std::string& name, engin
                        engine::Vector2 size);
 void Coin(engine::Transform* parent, engine::Vector2 position, float size);
 engine::Button* TextButton(engine::Transform* parent, const std::string& handler, std::string_view textId,
-                           engine::Vector2 position, std::function<void()> onClick);
+                           engine::Vector2 position, std::function<void()> onClick,
+                           engine::Vector2 anchor = Middle);
 
 }  // namespace Varnel::Dorvalo::ResultScreenKit
