@@ -36,8 +36,7 @@ void CupRewardMenuUI::BtnContinue() {
     SoundGallery::PlaySound("Click");
     m_LeagueControl->CloseCompetition(m_DataStorage->MatchType);
     m_DataStorage->Coin += RewardCoins;
-    m_LeagueControl->SaveData();
-    m_DataStorage->SaveData();
+    m_LeagueControl->SaveBothStores();
     m_RecieveReward = true;
     gameObject()->SetActive(false);
     SetShown(m_MainMenuUI, true);

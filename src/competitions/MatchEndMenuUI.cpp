@@ -112,8 +112,7 @@ void MatchEndMenuUI::RouteCompetitionMatch(int type, const LeagueControl::ScoreP
         league.HandleMatchEnd_LaLeague(scores);
     }
     m_DataStorage->PlayedCupMatch = true;
-    league.SaveData();
-    m_DataStorage->SaveData();
+    league.SaveBothStores();
     if (IsLeague(type)) gameObject()->SetActive(false);
     const bool won = type == M::OrvantaLeague ? league.OrvantaLeague_Level > KnockoutBracket::kFinalLevel
                                               : league.LeagueOutcome(type) == LeagueSeasonOutcome::Champion;

@@ -21,9 +21,10 @@ void OrvantaLeagueEliminateMenuUI::BtnExit() {
     // so the next choice of the Orvanta League starts a new one.
     if (type == MatchTypes::OrvantaLeague && m_LeagueControl) {
         m_LeagueControl->CloseCompetition(type);
-        m_LeagueControl->SaveData();
+        m_LeagueControl->SaveBothStores();
+    } else {
+        m_DataStorage->SaveData();
     }
-    m_DataStorage->SaveData();
     engine::SceneManager::LoadScene(std::string(Gameplay::Scenes::MainMenu));
 }
 

@@ -16,6 +16,7 @@
 #include "platform/gui/Text.h"
 #include "platform/gui/UiBuilder.h"
 #include "presentation/ScreenTexts.h"
+#include "scenes/MatchStatsPanelBuilder.h"
 #include "scenes/ResultScreenKit.h"
 #include "services/AppMetricaLogingEvents.h"
 #include "services/YodoControl.h"
@@ -39,11 +40,11 @@ engine::Text* Number(engine::Transform* parent, const char* name, Vector2 positi
 }
 
 void BuildTeamColumn(UI::MatchEndMenuUI& end, engine::Transform* card, int side) {
-    const float x = side == 0 ? -300 : 300;
-    engine::Image* flag = Kit::Picture(card, side == 0 ? "TeamLogo1" : "TeamLogo2", {x, 50}, {150, 150});
+    const float x = side == 0 ? -235 : 235;
+    engine::Image* flag = Kit::Picture(card, side == 0 ? "TeamLogo1" : "TeamLogo2", {x, 50}, {130, 130});
     (side == 0 ? end.TeamLogo1 : end.TeamLogo2) = flag;
     end.TeamNames[side] = UiBuilder::AddText(
-        UiBuilder::Anchored(side == 0 ? "TeamName1" : "TeamName2", card, Kit::Middle, {x, -60}, {340, 50}), "", 32,
+        UiBuilder::Anchored(side == 0 ? "TeamName1" : "TeamName2", card, Kit::Middle, {x, -60}, {260, 50}), "", 30,
         TextAnchor::MiddleCenter, Kit::Ink, engine::FontStyle::Bold);
     end.TeamScores[side] = Number(card, side == 0 ? "TeamScore1" : "TeamScore2", {side == 0 ? -85.0f : 85.0f, 50}, 110);
 }
@@ -53,7 +54,8 @@ UI::MatchEndMenuUI* BuildMatchEnd(Gameplay::GameControl& match, engine::Transfor
     screen->transform()->SetParent(canvas, false);
     engine::RectTransform::Require(screen)->Stretch(0);
     Kit::Veil(screen->transform());
-    engine::Transform* card = Kit::Card(screen->transform(), "MatchEndCard", {0, 0}, {1040, 640});
+    engine::Transform* card = Kit::Card(screen->transform(), "MatchEndCard", {-400, 0}, {740, 640});
+    MatchStatsPanelBuilder::Build(screen->transform(), Kit::Middle, {400, 0});
     Kit::Title(card, "MATCHEND_TITLE");
 
     auto* end = screen->AddComponent<UI::MatchEndMenuUI>();
@@ -64,11 +66,11 @@ UI::MatchEndMenuUI* BuildMatchEnd(Gameplay::GameControl& match, engine::Transfor
     BuildTeamColumn(*end, card, 1);
     Number(card, "ScoreDash", {0, 50}, 90)->text = "-";
 
-    engine::Transform* coins = Kit::Card(card, "CoinReward", {0, -150}, {360, 90}, {0, 0, 0, 0.35f});
-    Kit::Coin(coins, {-110, 0}, 60);
-    end->CoinRewardText = UiBuilder::AddText(UiBuilder::Anchored("CoinRewardText", coins, Kit::Middle, {0, 0}, {120, 80}),
+    engine::Transform* coins = Kit::Card(card, "CoinReward", {0, -150}, {420, 90}, {0, 0, 0, 0.35f});
+    Kit::Coin(coins, {-150, 0}, 60);
+    end->CoinRewardText = UiBuilder::AddText(UiBuilder::Anchored("CoinRewardText", coins, Kit::Middle, {-30, 0}, {150, 80}),
                                              "", 48, TextAnchor::MiddleCenter, Kit::Gold, engine::FontStyle::Bold);
-    Texts::Label(coins, "MATCHEND_COINS", Kit::Middle, {110, 0}, {130, 60}, 30, TextAnchor::MiddleLeft, Kit::Muted);
+    Texts::Label(coins, "MATCHEND_COINS", Kit::Middle, {115, 0}, {130, 60}, 30, TextAnchor::MiddleLeft, Kit::Muted);
     end->NextButton = Kit::TextButton(card, "BtnNext", "CONTINUE", {0, -270}, [end] { end->Next(); });
     return end;
 }
