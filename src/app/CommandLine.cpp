@@ -70,7 +70,8 @@ bool ParseScore(const std::string& text, std::array<int, 2>& out) {
     const size_t colon = text.find(':');
     if (colon == std::string::npos) return false;
     int h = 0, a = 0;
-    if (!ParseInt(text.substr(0, colon), h) || !ParseInt(text.substr(colon + 1), a)) return false;
+    if (ParseInt(text.substr(0, colon), h) != std::errc() || ParseInt(text.substr(colon + 1), a) != std::errc())
+        return false;
     if (h < 0 || h > 99 || a < 0 || a > 99) return false;
     out = {h, a};
     return true;
