@@ -1,7 +1,8 @@
-// The English texts of the screens around the match (match end, competitions, coins, adverts,
-// review), by stable text id: the one place they are written. A label built here is named after
-// its text id, so the localization layer can find it and swap the text.
+// Labels of the screens around the match (match end, competitions, coins, adverts, review), by
+// stable text id; the words live in the language tables (content/languages). A label built
+// here is named after its text id and follows the interface language.
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "platform/gui/FontStyle.h"
@@ -16,8 +17,9 @@ class Transform;
 
 namespace Varnel::Dorvalo::UI::ScreenTexts {
 
-// The English text of an id; an unknown id shows as itself, so a missing entry is visible.
-std::string_view English(std::string_view textId);
+// The text of an id in the current language; an unknown id shows as itself, so a missing
+// entry is visible.
+const std::string& Text(std::string_view textId);
 
 // A fixed label on a new element named after the text id, anchored in `parent` like
 // UiBuilder::Anchored.

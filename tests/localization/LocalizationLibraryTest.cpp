@@ -47,7 +47,7 @@ TEST_F(LocalizationLibraryTest, BrokenTablesAreReportedByFileAndKeepTheTablesInU
         ASSERT_EQ(errors.size(), 1u) << c.content;
         EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
         EXPECT_EQ(errors[0].rfind((root / c.folder).string(), 0), 0u) << "names the file or folder: " << errors[0];
-        EXPECT_TRUE(LocalizationLibrary::HasText(L::Farsi, "Common.Back")) << "the game's tables stay";
+        EXPECT_TRUE(LocalizationLibrary::HasText(L::Farsi, "BACK")) << "the game's tables stay";
     }
 }
 

@@ -41,7 +41,7 @@ TEST(LocalizedTextAlignment, LeftAndRightFollowTheReadingSideAndCentredStays) {
 
 class LocalizedTextTest : public LocalizationFixture {
 protected:
-    engine::Text* Label(TextAnchor alignment, const char* textId = "Common.Back") {
+    engine::Text* Label(TextAnchor alignment, const char* textId = "BACK") {
         auto* element = engine::RectTransform::Require(engine::GameObject::Create("Label"));
         engine::Text* text = L::LocalizedLabels::Add(element, textId, 20, alignment);
         return text;
@@ -118,9 +118,9 @@ TEST_F(LocalizedTextTest, TheTextMeshWinsOverACanvasTextAndTakesTextAndAnchor) {
     auto* mesh = object->AddComponent<engine::TextMesh>();
     mesh->anchor = TextAnchor::LowerLeft;
     auto* localized = object->AddComponent<LocalizedText>();
-    localized->textId = "Common.Next";
+    localized->textId = "CONTINUE";
     localized->ChangedLanguage(L::English);
-    EXPECT_EQ(mesh->text, "Next");
+    EXPECT_EQ(mesh->text, "Continue");
     EXPECT_EQ(ui->text, "");
     L::SetCurrentLanguage(L::Farsi);
     EXPECT_EQ(mesh->anchor, TextAnchor::LowerRight);
