@@ -116,8 +116,9 @@ void Player::Update() {
 
 void Player::UpdateControl() {
     if (ControlType == ControlTypes::Player) {
-        SetMarkerActive(TargetPlayerIndicator, !OwnBall);
-        SetMarkerActive(PlayerIndicator, OwnBall);
+        // His own gold ring with or without the ball: the cyan one is only ever the pass target's.
+        SetMarkerActive(TargetPlayerIndicator, false);
+        SetMarkerActive(PlayerIndicator, true);
         SetMarkerActive(PlayerIndicatorArrow, OwnBall);
         AIControl->gameObject()->SetActive(false);
         HumanControl();

@@ -25,6 +25,8 @@
 #include "presentation/ExteraTimeMenuUI.h"
 #include "presentation/FadeSystem.h"
 #include "presentation/MatchUI.h"
+#include "presentation/ControlMarker.h"
+#include "presentation/RestartPrompt.h"
 #include "presentation/SoundGallery.h"
 #include "scenes/JoystickBuilder.h"
 #include "scenes/MatchEndScreenBuilder.h"
@@ -215,6 +217,8 @@ void StadiumScene::BuildScreens(GameControl& match) {
     offer->m_DataStorage = &ScriptableObjects::DataStorage::Main();
     MatchHudBuilder::BuildMatchHud(match);
     MatchEndScreenBuilder::Build(match);
+    GameObject::Create("ControlMarker")->AddComponent<ControlMarker>();
+    GameObject::Create("RestartPrompt")->AddComponent<RestartPrompt>();
 }
 
 // Built after the match controller so that the camera moves after the match has reacted.

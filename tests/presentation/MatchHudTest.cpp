@@ -158,6 +158,7 @@ TEST_F(MatchHud, TheOlderOverlayShowsTheIntroBannerThenTeamTwosScoreFirstAndTheR
     const engine::GuiCommand* prompt = find([](const engine::GuiCommand& c) { return c.text == "Touch to Skip"; });
     EXPECT_EQ(prompt->textStyle.pixelSize, int(0.035f * 1280));
 
+    engine::GameObject::Find("RestartPrompt")->SetActive(false);  // the kick-off's own line
     SkipIntro();
     match->Team1->Score = 1;
     match->MatchTime = 9.5f;

@@ -47,6 +47,26 @@ void TwoStrokes(PixelPainter& p, Stroke a, Stroke b, float halfWidth, Color c) {
     }, c);
 }
 
+// A triangle pointing down, turned a quarter `turns` times, over a darker rim.
+void PaintPointer(PixelPainter& p, int turns, Color c) {
+    const float s = float(p.width());
+    const auto turned = [&](float fx, float fy) {
+        for (int i = 0; i < turns; ++i) {
+            const float x = fx;
+            fx = 1 - fy;
+            fy = x;
+        }
+        return Vector2(fx * s, fy * s);
+    };
+    const auto triangle = [&](float inset, Color colour) {
+        const Vector2 a = turned(0.12f + inset, 0.2f + inset * 0.6f), b = turned(0.88f - inset, 0.2f + inset * 0.6f),
+                      tip = turned(0.5f, 0.86f - inset);
+        p.FillSolid([&](float x, float y) { return Shapes::InTriangle(x, y, a, b, tip); }, colour);
+    };
+    triangle(0, Color(0.05f, 0.05f, 0.08f, 0.9f));
+    triangle(0.09f, c);
+}
+
 void PaintIcon(PixelPainter& p, IconShape shape, Color c) {
     const float s = float(p.width());
     const auto at = [s](float fx, float fy) { return Vector2(fx * s, fy * s); };
@@ -84,6 +104,10 @@ void PaintIcon(PixelPainter& p, IconShape shape, Color c) {
         case IconShape::Plus:
             TwoStrokes(p, {at(0.5f, 0.22f), at(0.5f, 0.78f)}, {at(0.22f, 0.5f), at(0.78f, 0.5f)}, stroke, c);
             break;
+        case IconShape::PointerDown: PaintPointer(p, 0, c); break;
+        case IconShape::PointerLeft: PaintPointer(p, 1, c); break;
+        case IconShape::PointerUp: PaintPointer(p, 2, c); break;
+        case IconShape::PointerRight: PaintPointer(p, 3, c); break;
     }
 }
 

@@ -11,7 +11,11 @@
 
 namespace engine {
 
-enum class IconShape : uint8_t { Pause, Play, ArrowLeft, ArrowRight, Close, Check, Star, Plus };
+// The Pointer shapes are solid triangles with a dark rim, readable on any background.
+enum class IconShape : uint8_t {
+    Pause, Play, ArrowLeft, ArrowRight, Close, Check, Star, Plus,
+    PointerDown, PointerUp, PointerLeft, PointerRight
+};
 
 class SpritePainter {
 public:

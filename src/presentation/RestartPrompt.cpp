@@ -1,0 +1,84 @@
+// Restart prompt. Its texts live in the one table below.
+#include "presentation/RestartPrompt.h"
+
+#include "gameplay/GameControl.h"
+#include "gameplay/InputBindings.h"
+#include "gameplay/Player.h"
+#include "gameplay/TeamControl.h"
+#include "localization/CurrentLanguage.h"
+#include "platform/gui/GUI.h"
+#include "platform/gui/SpritePainter.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+
+namespace Varnel::Dorvalo {
+namespace {
+
+using Gameplay::GameStates;
+
+// "{key}" stands for the controls. A throw-in is thrown; every other restart is a pass.
+struct PromptTexts {
+    const char* english;
+    const char* farsi;
+};
+constexpr PromptTexts PassPrompt{"Press {key} to pass", "برای پاس {key} را بزنید"};
+constexpr PromptTexts ThrowPrompt{"Press {key} to throw in", "برای پرتاب {key} را بزنید"};
+constexpr const char* PadJoiner = " / ";
+
+constexpr float TopPerHeight = 0.8f, HeightPerHeight = 0.075f, WidthPerHeight = 0.9f;
+constexpr float FontPerHeight = 0.036f;
+constexpr int GuiDepth = 10;
+
+}  // namespace
+
+std::string RestartPrompt::Text(GameStates state, const std::string& key, const std::string& pad, bool farsi) {
+    const PromptTexts* texts = nullptr;
+    switch (state) {
+        case GameStates::ReadyToStart:
+        case GameStates::GoalKick:
+        case GameStates::CornerKick: texts = &PassPrompt; break;
+        case GameStates::OutThrow: texts = &ThrowPrompt; break;
+        default: return {};
+    }
+    std::string text = farsi ? texts->farsi : texts->english;
+    const std::string controls = pad.empty() ? key : key + PadJoiner + pad;
+    text.replace(text.find("{key}"), 5, controls);
+    return text;
+}
+
+bool RestartPrompt::Waiting(const Gameplay::GameControl& match) {
+    const Gameplay::TeamControl* team = match.PlayerTeam;
+    if (match.Pause || !team || team->ControlType != Gameplay::ControlTypes::Player) return false;
+    if (match.OwnerTeam != team || team->InControlPlayer < 0) return false;
+    const Gameplay::Player* taker = team->Players[size_t(team->InControlPlayer)];
+    return taker->OwnBall && !Text(match.GameState, "", "", false).empty();
+}
+
+void RestartPrompt::Update() {
+    const Gameplay::GameControl* match = Gameplay::GameControl::GeneralGameControl;
+    if (!match || !Waiting(*match)) {
+        shown_.clear();
+        return;
+    }
+    using Gameplay::InputAction;
+    using Gameplay::InputBindings;
+    const std::string pad = engine::Input::padConnected() ? InputBindings::PadLabel(InputBindings::Pad(InputAction::Pass)) : "";
+    shown_ = Text(match->GameState, InputBindings::KeyLabel(InputBindings::Key(InputAction::Pass)), pad,
+                  Localization::IsFarsi());
+}
+
+void RestartPrompt::OnGUI() {
+    if (shown_.empty() || !engine::GUI::skin) return;
+    const float w = float(engine::Screen::width), h = float(engine::Screen::height);
+    const float width = WidthPerHeight * h, height = HeightPerHeight * h;
+    const engine::Rect box{(w - width) / 2, TopPerHeight * h, width, height};
+    engine::GUI::depth = GuiDepth;
+    engine::GUI::DrawSprite(box, engine::SpritePainter::RoundedPanel(engine::Color(0.03f, 0.05f, 0.09f, 0.78f), 16).get());
+    engine::GUIStyle& label = engine::GUI::skin->label;
+    label.fontSize = int(FontPerHeight * h);
+    label.fontStyle = engine::FontStyle::Bold;
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    engine::GUI::Label(box, shown_);
+}
+
+}  // namespace Varnel::Dorvalo

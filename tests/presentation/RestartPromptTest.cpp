@@ -1,0 +1,61 @@
+// The restart prompt's words and the pointer's place on screen.
+#include <gtest/gtest.h>
+
+#include "presentation/ControlMarker.h"
+#include "presentation/RestartPrompt.h"
+
+namespace Varnel::Dorvalo {
+namespace {
+
+using Gameplay::GameStates;
+using engine::IconShape;
+
+TEST(RestartPromptText, NamesTheKeyAndThePadButtonInBothLanguages) {
+    struct Case {
+        GameStates state;
+        const char* pad;
+        bool farsi;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {GameStates::ReadyToStart, "", false, "Press Z to pass"},
+        {GameStates::CornerKick, "A", false, "Press Z / A to pass"},
+        {GameStates::OutThrow, "", false, "Press Z to throw in"},
+        {GameStates::GoalKick, "", true, "برای پاس Z را بزنید"},
+        {GameStates::OutThrow, "A", true, "برای پرتاب Z / A را بزنید"},
+        {GameStates::Play, "", false, ""},
+        {GameStates::Goal, "", true, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RestartPrompt::Text(c.state, "Z", c.pad, c.farsi), c.expected);
+}
+
+TEST(ControlMarkerPlace, StaysClearOfTheHudAndPointsFromTheEdgeWhenHeIsNotInTheFreeArea) {
+    constexpr float W = 1280, H = 720;
+    struct Case {
+        const char* what;
+        engine::Vector3 screen;  // y up
+        bool atEdge;
+        IconShape shape;
+    };
+    const Case cases[] = {
+        {"mid screen", {640, 360, 20}, false, IconShape::PointerDown},
+        {"under the card", {1000, 690, 20}, true, IconShape::PointerUp},
+        {"beyond the right edge", {1500, 300, 20}, true, IconShape::PointerRight},
+        {"beyond the left edge", {-300, 300, 20}, true, IconShape::PointerLeft},
+        {"below the screen", {640, -200, 20}, true, IconShape::PointerDown},
+    };
+    for (GameStates hidden : {GameStates::ShowField, GameStates::Goal, GameStates::Out, GameStates::MatchHalf,
+                              GameStates::End})
+        EXPECT_FALSE(ControlMarker::ShowsIn(hidden)) << int(hidden);
+    EXPECT_TRUE(ControlMarker::ShowsIn(GameStates::Play));
+    for (const Case& c : cases) {
+        const ControlMarker::Placement p = ControlMarker::Place(c.screen, W, H);
+        EXPECT_EQ(p.atEdge, c.atEdge) << c.what;
+        EXPECT_EQ(p.shape, c.shape) << c.what;
+        EXPECT_GE(p.centre.y, ControlMarker::HudBandHeight * H / 900) << c.what << ": below the HUD band";
+        EXPECT_TRUE(p.centre.x > 0 && p.centre.x < W && p.centre.y < H) << c.what << ": on screen";
+    }
+}
+
+}  // namespace
+}  // namespace Varnel::Dorvalo

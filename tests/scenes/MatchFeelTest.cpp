@@ -1,0 +1,68 @@
+// What the player is shown in a real stadium match: the pointer over his footballer and the
+// restart prompt, each shown and hidden by the match's state.
+#include "gameplay/InputBindings.h"
+#include "presentation/ControlMarker.h"
+#include "presentation/RestartPrompt.h"
+#include "scenes/StadiumFixture.h"
+
+namespace StadiumTest {
+namespace {
+
+using Varnel::Dorvalo::ControlMarker;
+using Varnel::Dorvalo::RestartPrompt;
+
+class MatchFeelTest : public StadiumMatch {
+protected:
+    template <class T>
+    static const T& Overlay(const char* name) {
+        return *engine::GameObject::Find(name)->GetComponent<T>();
+    }
+    static const ControlMarker& Marker() { return Overlay<ControlMarker>("ControlMarker"); }
+    static const RestartPrompt& Prompt() { return Overlay<RestartPrompt>("RestartPrompt"); }
+    Player* Controlled() const { return match->PlayerTeam->Players[size_t(match->PlayerTeam->InControlPlayer)]; }
+};
+
+TEST_F(MatchFeelTest, PointerAndPromptFollowTheMatchState) {
+    Load();
+    SkipIntro();
+    Step(2);
+    Player* taker = Controlled();
+    ASSERT_TRUE(taker->OwnBall) << "team 1 kicks off";
+    EXPECT_EQ(Marker().Shown(), taker);
+    EXPECT_EQ(Prompt().Shown(), "Press Z to pass");
+    EXPECT_TRUE(taker->PlayerIndicator->activeSelf());
+    EXPECT_FALSE(taker->TargetPlayerIndicator->activeSelf()) << "the cyan ring is the pass target's alone";
+
+    engine::Input::TapKey(engine::KeyCode::Z);
+    StepFor(0.5f);
+    ASSERT_EQ(match->GameState, GameStates::Play);
+    EXPECT_EQ(Prompt().Shown(), "") << "the kick is taken";
+    EXPECT_EQ(Marker().Shown(), Controlled());
+    EXPECT_TRUE(Controlled()->PlayerIndicator->activeSelf()) << "his ring stays without the ball";
+
+    Player* other = match->PlayerTeam->Players[Controlled() == match->PlayerTeam->Players[5] ? 6 : 5];
+    match->PlayerTeam->SetControlForPlayer(other);
+    Step(1);
+    EXPECT_GT(Marker().Pulse(), 0) << "a switch is shown";
+    StepFor(ControlMarker::PulseSeconds + 0.1f);
+    EXPECT_EQ(Marker().Pulse(), 0);
+
+    match->PauseGame();
+    Step(1);
+    EXPECT_EQ(Marker().Shown(), nullptr) << "paused";
+    match->ResumeGame();
+    Step(1);
+    EXPECT_NE(Marker().Shown(), nullptr);
+}
+
+TEST_F(MatchFeelTest, NoPromptWhenTheComputerTakesTheRestart) {
+    Load();
+    SkipIntro();
+    match->OwnerTeam = match->Team2;
+    match->StartState(GameStates::OutThrow);
+    Step(2);
+    EXPECT_EQ(Prompt().Shown(), "");
+}
+
+}  // namespace
+}  // namespace StadiumTest
