@@ -11,6 +11,7 @@
 #include "gameplay/GameControl.h"
 #include "gameplay/GameplayTypes.h"
 #include "gameplay/InputBindings.h"
+#include "presentation/InstantReplay.h"
 #include "gameplay/MatchSetup.h"
 #include "gameplay/MatchSimulation.h"
 #include "localization/CurrentLanguage.h"
@@ -236,6 +237,7 @@ int main(int argc, char** argv) {
     if (!OpenDataDirectory(o.dataDir)) return 1;
     Gameplay::InputBindings::Load();
     if (!StartLanguage(content, o.language)) return 1;
+    UI::InstantReplay::Enabled = true;  // a simulated match chooses for itself
     Random::InitState(o.seed.value_or(int(std::random_device{}() & 0x7fffffff)));
     if (!ReportErrors(RegisterGameScenes(content))) return 1;
     // Until the menus exist, a match that returns to the menu has nothing to return to: the run ends.

@@ -12,6 +12,7 @@
 #include "gameplay/MatchStats.h"
 #include "gameplay/Player.h"
 #include "gameplay/TeamControl.h"
+#include "presentation/InstantReplay.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -135,6 +136,7 @@ public:
         engine::Input::Reset();
         engine::Random::InitState(options_.Seed);
         MatchStats::Reset();
+        UI::InstantReplay::Enabled = options_.Replay;
         MatchSetup::Write(options_);
         if (!engine::FrameLoop::hooks().inputSnapshot)
             engine::FrameLoop::hooks().inputSnapshot = [] { engine::Input::Snapshot(); };
@@ -187,9 +189,10 @@ public:
     }
 
 private:
+    // A frame held for an instant replay is no frame of the match.
     void Frame() {
         engine::FrameLoop::RunFrame(options_.FixedDt);
-        ++frames_;
+        if (!engine::FrameLoop::lastFrameHeld()) ++frames_;
     }
 
     // A cup match that the human's team trails at the whistle offers extra time; with nobody

@@ -31,6 +31,7 @@
 #include "scenes/JoystickBuilder.h"
 #include "scenes/MatchEndScreenBuilder.h"
 #include "scenes/MatchHudBuilder.h"
+#include "scenes/ReplayOverlayBuilder.h"
 #include "scenes/MatchTemplates.h"
 #include "scenes/StadiumDressing.h"
 
@@ -116,6 +117,7 @@ void StadiumScene::Build(const StadiumInfo& info) {
     BuildServices();
     BuildMatchControl(info);
     BuildCameras(info);
+    ReplayOverlayBuilder::Build();
     BuildWeather(info);
     // Visual dressing call point: the renderer's DressStadium(info) is called here, last.
     StadiumDressing::Dress(info);

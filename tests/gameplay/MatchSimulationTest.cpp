@@ -14,6 +14,7 @@
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/UiBuilder.h"
+#include "presentation/InstantReplay.h"
 #include "presentation/MatchStatsPanel.h"
 #include "scenes/MatchStatsPanelBuilder.h"
 #include "platform/core/ContentDirectory.h"
@@ -99,6 +100,27 @@ TEST_F(SimulatedMatch, TheStatisticsPanelAgreesWithTheReport) {
         EXPECT_LE(goal["minute"].get<int>(), 90);
         EXPECT_FALSE(goal["scorer"].get<std::string>().empty());
     }
+}
+
+// Each goal's replay holds the world still while it plays: the match, its report and its
+// figures come out the same. Only real time (unscaled seconds) passes during the replays.
+TEST_F(SimulatedMatch, TheInstantReplayLeavesTheMatchUnchanged) {
+    SimulationOptions o = Options(2);
+    o.Minutes = 2;
+    SimulationResult plain = MatchSimulation::RunSimulatedMatch(o);
+    const int playedBefore = Varnel::Dorvalo::UI::InstantReplay::ReplaysPlayed();
+    o.Replay = true;
+    SimulationResult replayed = MatchSimulation::RunSimulatedMatch(o);
+    ASSERT_TRUE(plain.Ok() && replayed.Ok());
+    const int goals = plain.Report["events"]["goals"];
+    ASSERT_GT(goals, 0) << "the seed must hold a goal";
+    EXPECT_EQ(Varnel::Dorvalo::UI::InstantReplay::ReplaysPlayed() - playedBefore, goals);
+    EXPECT_GT(replayed.Report["unscaled_seconds"].get<double>(), plain.Report["unscaled_seconds"].get<double>() + goals * 5);
+    for (nlohmann::json* report : {&plain.Report, &replayed.Report}) {
+        report->erase("wall_seconds");
+        report->erase("unscaled_seconds");
+    }
+    EXPECT_EQ(plain.Report.dump(), replayed.Report.dump());
 }
 
 TEST_F(SimulatedMatch, EveryRestartHappensBothTeamsScoreAndNothingGoesAstray) {

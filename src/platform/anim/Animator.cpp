@@ -136,12 +136,21 @@ void Animator::Step(float seconds) {
 
 void Animator::Update() { Step(Time::deltaTime); }
 
-void Animator::ApplyPose() {
+Skeleton* Animator::FindSkeleton() {
     if (!skeletonSought_) {
         skeleton_ = gameObject()->GetComponent<Skeleton>();
         skeletonSought_ = true;
     }
-    if (skeleton_ && player_.Sample(pose_)) skeleton_->Apply(pose_);
+    return skeleton_;
+}
+
+void Animator::ApplySnapshot(const ClipCrossFade::Snapshot& snapshot) {
+    Pose scratch;
+    if (FindSkeleton() && ClipCrossFade::Sample(snapshot, pose_, scratch)) skeleton_->Apply(pose_);
+}
+
+void Animator::ApplyPose() {
+    if (FindSkeleton() && player_.Sample(pose_)) skeleton_->Apply(pose_);
 }
 
 }  // namespace engine

@@ -48,6 +48,10 @@ public:
     std::string_view PreviousStateName() const;
     bool IsInTransition() const { return controller_ && player_.fading(); }
     float NormalizedTime() const { return player_.normalizedTime(); }
+    // What the figure shows now, and posing the figure from such a snapshot (instant replays)
+    // without touching the graph, its parameters or its clock.
+    ClipCrossFade::Snapshot PlaybackSnapshot() const { return player_.snapshot(); }
+    void ApplySnapshot(const ClipCrossFade::Snapshot& snapshot);
     // Advances the graph by `seconds` (Update does this with the frame's scaled time).
     void Step(float seconds);
 
@@ -70,6 +74,7 @@ private:
     bool TryTransitions(int from, bool triggered);
     void Take(const AnimatorController::Transition& transition);
     void ApplyPose();
+    Skeleton* FindSkeleton();
 
     std::vector<Parameter> parameters_;
     std::vector<size_t> conditionSlots_;  // the controller's parameter slots -> parameters_

@@ -23,6 +23,27 @@ void ClipCrossFade::Advance(float seconds) {
     }
 }
 
+ClipCrossFade::Snapshot ClipCrossFade::snapshot() const {
+    const bool fade = fading();
+    return {current_.clip, current_.time, fade ? previous_.clip : nullptr, fade ? previous_.time : 0,
+            fadeWeight(), started_};
+}
+
+bool ClipCrossFade::Sample(const Snapshot& s, Pose& out, Pose& scratch) {
+    if (!s.started) return false;
+    if (s.clip)
+        s.clip->Sample(s.time, out);
+    else
+        out = Pose{};
+    if (s.weight >= 1) return true;
+    if (s.fadingFrom)
+        s.fadingFrom->Sample(s.fadingFromTime, scratch);
+    else
+        scratch = Pose{};
+    Pose::Blend(scratch, out, s.weight, out);
+    return true;
+}
+
 float ClipCrossFade::normalizedTime() const {
     return current_.clip ? current_.time / current_.clip->length() : current_.time;
 }

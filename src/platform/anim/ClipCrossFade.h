@@ -7,6 +7,19 @@ namespace engine {
 
 class ClipCrossFade {
 public:
+    // Enough to pose the figure again as it was: both clips, their times and the fade's weight.
+    struct Snapshot {
+        const AnimationClip* clip = nullptr;
+        float time = 0;
+        const AnimationClip* fadingFrom = nullptr;
+        float fadingFromTime = 0;
+        float weight = 1;  // of `clip`; 1 when no fade runs
+        bool started = false;
+    };
+    Snapshot snapshot() const;
+    // The pose a snapshot stands for; false when it holds nothing to pose.
+    static bool Sample(const Snapshot& snapshot, Pose& out, Pose& scratch);
+
     // The present clip becomes the one fading out; a fade of 0 cuts at once.
     void Start(const AnimationClip* clip, float speed, float fadeSeconds);
     void Stop();

@@ -21,7 +21,13 @@ namespace engine {
 //   8. GUI pass (OnGUI), skipped when nobody watches
 //   9. due destroys
 //  10. pending scene switch
+// A held frame (an instant replay) runs: real clock, input snapshot, heldFrame, render, canvases.
 void FrameLoop::RunFrame(float realDeltaSeconds) {
+    lastFrameHeld_ = hooks_.holdWorld && hooks_.holdWorld();
+    if (lastFrameHeld_) {
+        RunHeldFrame(realDeltaSeconds);
+        return;
+    }
     AdvanceClock(realDeltaSeconds);
     World::RunStarts();
     RunFixedSteps();
@@ -29,6 +35,7 @@ void FrameLoop::RunFrame(float realDeltaSeconds) {
     World::RunUpdate();
     World::RunDueDelayedCalls();
     World::RunLateUpdate();
+    if (hooks_.afterLateUpdate) hooks_.afterLateUpdate();
     if (hooks_.render) hooks_.render();
     if (!Application::isUnwatched) {
         if (hooks_.beginGUI) hooks_.beginGUI();
@@ -39,16 +46,33 @@ void FrameLoop::RunFrame(float realDeltaSeconds) {
     SceneManager::ProcessPending();
 }
 
-void FrameLoop::AdvanceClock(float realDeltaSeconds) {
-    float dt = std::clamp(realDeltaSeconds, 0.0f, Time::maximumDeltaTime);
+void FrameLoop::RunHeldFrame(float realDeltaSeconds) {
+    AdvanceUnscaledClock(realDeltaSeconds);
+    Time::deltaTime = 0;
+    if (hooks_.inputSnapshot) hooks_.inputSnapshot();
+    if (hooks_.heldFrame) hooks_.heldFrame();
+    if (hooks_.render) hooks_.render();
+    if (!Application::isUnwatched) {
+        if (hooks_.beginGUI) hooks_.beginGUI();
+        if (hooks_.endGUI) hooks_.endGUI();
+    }
+}
+
+void FrameLoop::AdvanceUnscaledClock(float realDeltaSeconds) {
+    const float dt = std::clamp(realDeltaSeconds, 0.0f, Time::maximumDeltaTime);
     Time::unscaledDeltaTime = dt;
     Time::preciseUnscaled_ += dt;
     Time::unscaledTime = float(Time::preciseUnscaled_);
+    ++Time::frameCount;
+}
+
+void FrameLoop::AdvanceClock(float realDeltaSeconds) {
+    AdvanceUnscaledClock(realDeltaSeconds);
+    const float dt = Time::unscaledDeltaTime;
     Time::deltaTime = dt * Time::timeScale;
     Time::preciseTime_ += Time::deltaTime;
     Time::time = float(Time::preciseTime_);
     Time::fixedAccumulator_ += Time::deltaTime;
-    ++Time::frameCount;
 }
 
 void FrameLoop::RunFixedSteps() {
