@@ -48,6 +48,7 @@ const Flag kFlags[] = {
     {"--touch", &Options::touch},         {"--offline", &Options::offline},
     {"--no-vsync", &Options::noVsync},    {"--match", &Options::match},
     {"--simulate", &Options::simulate},   {"--autoplay", &Options::autoplay},
+    {"--team2-first", &Options::team2First},
 };
 // Team, stadium and length ranges are checked against the content once it is loaded.
 const IntOption kInts[] = {
@@ -181,6 +182,8 @@ Matches:
   --match                open a stadium and play a quick match
   --simulate             play one match to the final whistle headless, print JSON
   --autoplay             team 1 is played by the computer too
+  --team2-first          with --simulate: create team 2's objects before team 1's, so
+                         team 2 updates first (to measure update-order effects)
   --team1 A --team2 B    team IDs of the two sides
   --stadium S            stadium number (1 to 7)
   --minutes M            match length in minutes

@@ -18,6 +18,7 @@ struct Options {
     bool match = false;      // open a stadium directly
     bool simulate = false;   // play one match to the end and print JSON
     bool autoplay = false;   // team 1 is driven by the AI too
+    bool team2First = false; // build team 2's objects before team 1's (update-order studies)
     std::optional<int> seed;
     std::optional<int> frames;
     std::optional<int> team1, team2, stadium, minutes;

@@ -104,6 +104,7 @@ int RunSimulation(const App::Options& o) {
     sim.Seed = o.seed.value_or(sim.Seed);
     sim.Autoplay = o.autoplay;
     sim.FixedDt = o.fixedDt;
+    sim.Team2First = o.team2First;
     Application::isUnwatched = true;  // only the report comes out
     Gameplay::SimulationResult result = Gameplay::MatchSimulation::RunSimulatedMatch(sim);
     if (!result.Ok()) {

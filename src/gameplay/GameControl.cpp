@@ -67,8 +67,10 @@ void GameControl::CreateMatch() {
     Goal1 = Court::MainCourt->GoalTrigger1;
     Goal2 = Court::MainCourt->GoalTrigger2;
 
-    Team1 = TeamPrefab1.Instantiate()->GetComponent<TeamControl>();
-    Team2 = TeamPrefab1.Instantiate()->GetComponent<TeamControl>();
+    TeamControl* first = TeamPrefab1.Instantiate()->GetComponent<TeamControl>();
+    TeamControl* second = TeamPrefab1.Instantiate()->GetComponent<TeamControl>();
+    Team1 = CreateTeam2First ? second : first;
+    Team2 = CreateTeam2First ? first : second;
     Team1->ControlType = ControlTypes::Player;
     PlayerTeam = Team1;
     Team1->InputType = engine::PlatformInfo::IsTouch() ? ControlInputTypes::Touch : ControlInputTypes::Keyboard;
@@ -83,8 +85,9 @@ void GameControl::CreateMatch() {
     Team2->MyTeamData = &content.m_Teams[size_t(store.Team2ID)];
 
     // Team1 defends -x and attacks +x in the first half.
+    if (CreateTeam2First) Team2->SetupPlayers(true, +1);
     Team1->SetupPlayers(true, -1);
-    Team2->SetupPlayers(true, +1);
+    if (!CreateTeam2First) Team2->SetupPlayers(true, +1);
 
     AllPlayers.clear();
     AllPlayers.insert(AllPlayers.end(), Team1->Players.begin(), Team1->Players.begin() + Team1->PlayerCount);

@@ -65,6 +65,10 @@ public:
     engine::GameObject* m_PauseMenuUI = nullptr;
     engine::GameObject* m_ExteraTimeMenuUI = nullptr;   // the offer when team 1 trails in a cup match
 
+    // For measuring update-order effects: team 2's objects are created, and so updated, before
+    // team 1's. Read once, when the match is built.
+    static inline bool CreateTeam2First = false;
+
     static constexpr float GoalStateDelay = 5.0f;
     static constexpr float RestartDelay = 1.0f;
     static constexpr float HalfTimeDelay = 2.0f;

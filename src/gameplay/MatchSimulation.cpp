@@ -141,7 +141,9 @@ public:
         if (!engine::FrameLoop::hooks().inputSnapshot)
             engine::FrameLoop::hooks().inputSnapshot = [] { engine::Input::Snapshot(); };
         engine::SceneManager::LoadSceneNow(MatchSetup::SceneName(options_.Stadium));
+        GameControl::CreateTeam2First = options_.Team2First;
         Frame();  // creation of ball, teams and referee
+        GameControl::CreateTeam2First = false;
         match_ = GameControl::GeneralGameControl;
         if (!match_) return false;
         if (options_.Autoplay) HandTeamToAI(*match_->Team1);
@@ -185,7 +187,8 @@ public:
                 {"checks", watch_.Checks()},
                 {"options",
                  {{"team1", o.Team1}, {"team2", o.Team2}, {"stadium", o.Stadium}, {"minutes", o.Minutes},
-                  {"seed", o.Seed}, {"autoplay", o.Autoplay}, {"fixed_dt", o.FixedDt}}}};
+                  {"seed", o.Seed}, {"autoplay", o.Autoplay}, {"fixed_dt", o.FixedDt},
+                  {"team2_first", o.Team2First}}}};
     }
 
 private:
