@@ -48,7 +48,7 @@ const Flag kFlags[] = {
     {"--touch", &Options::touch},         {"--offline", &Options::offline},
     {"--no-vsync", &Options::noVsync},    {"--match", &Options::match},
     {"--simulate", &Options::simulate},   {"--autoplay", &Options::autoplay},
-    {"--team2-first", &Options::team2First},
+    {"--team2-first", &Options::team2First}, {"--trace-footballers", &Options::traceFootballers},
 };
 // Team, stadium and length ranges are checked against the content once it is loaded.
 const IntOption kInts[] = {
@@ -64,6 +64,7 @@ const TextOption kTexts[] = {
     {"--scene", &Options::scene},      {"--script", &Options::script},
     {"--screenshot", &Options::screenshot}, {"--language", &Options::language},
     {"--clock", &Options::clock},      {"--ads", &Options::ads},
+    {"--trace", &Options::trace},
 };
 
 // "H:A" with two whole numbers of goals, 0 to 99.
@@ -146,6 +147,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (!o.language.empty() && o.language != "en" && o.language != "fa")
         return fail("option '--language' must be 'en' or 'fa', got '" + o.language + "'");
     if (o.ads != "show" && o.ads != "fail") return fail("option '--ads' must be 'show' or 'fail', got '" + o.ads + "'");
+    if (o.traceFootballers && o.trace.empty()) return fail("option '--trace-footballers' needs --trace FILE");
     if (o.simulate) o.headless = true;
     return result;
 }
@@ -188,6 +190,9 @@ Matches:
   --stadium S            stadium number (1 to 7)
   --minutes M            match length in minutes
   --final-score H:A      test hook: when the clock runs out, the match ends H:A
+  --trace FILE           write the match as JSON lines: state, ball owner, restarts,
+                         shots, passes, crosses, tackles won and goals
+  --trace-footballers    add every footballer's state and job changes to the trace
 )";
 }
 

@@ -19,6 +19,7 @@ struct Options {
     bool simulate = false;   // play one match to the end and print JSON
     bool autoplay = false;   // team 1 is driven by the AI too
     bool team2First = false; // build team 2's objects before team 1's (update-order studies)
+    bool traceFootballers = false;  // the trace also gets every footballer's state and job changes
     std::optional<int> seed;
     std::optional<int> frames;
     std::optional<int> team1, team2, stadium, minutes;
@@ -32,6 +33,7 @@ struct Options {
     std::string clock;     // "YYYY-MM-DDTHH:MM": pins the device clock
     std::string ads = "show";              // "show" or "fail": the local advert provider's loads
     std::optional<std::array<int, 2>> finalScore;  // test hook: the score every match ends with
+    std::string trace;     // JSON-lines trace of the match
 };
 
 struct ParseResult {

@@ -14,6 +14,7 @@
 #include "presentation/InstantReplay.h"
 #include "gameplay/MatchSetup.h"
 #include "gameplay/MatchSimulation.h"
+#include "gameplay/MatchTrace.h"
 #include "localization/CurrentLanguage.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Application.h"
@@ -161,6 +162,11 @@ bool ApplyDeviceOptions(const App::Options& o) {
     return true;
 }
 
+// The trace file is closed (and flushed) however main returns.
+struct TraceFile {
+    ~TraceFile() { Gameplay::MatchTrace::Close(); }
+};
+
 bool ReportErrors(const std::vector<std::string>& errors) {
     for (const std::string& error : errors) std::fprintf(stderr, "dorvalo: %s\n", error.c_str());
     return errors.empty();
@@ -239,6 +245,12 @@ int main(int argc, char** argv) {
     Gameplay::InputBindings::Load();
     if (!StartLanguage(content, o.language)) return 1;
     UI::InstantReplay::Enabled = true;  // a simulated match chooses for itself
+    TraceFile traceFile;
+    std::string error;
+    if (!o.trace.empty() && !Gameplay::MatchTrace::Open(o.trace, o.traceFootballers, error)) {
+        std::fprintf(stderr, "dorvalo: %s\n", error.c_str());
+        return 2;
+    }
     Random::InitState(o.seed.value_or(int(std::random_device{}() & 0x7fffffff)));
     if (!ReportErrors(RegisterGameScenes(content))) return 1;
     // Until the menus exist, a match that returns to the menu has nothing to return to: the run ends.
@@ -250,7 +262,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     Run run{o, {}, 0};
-    std::string error;
     if (!o.script.empty() && !run.script.Load(o.script, error)) {
         std::fprintf(stderr, "dorvalo: %s\n", error.c_str());
         return 2;

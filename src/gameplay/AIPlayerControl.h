@@ -32,6 +32,8 @@ public:
     void RunJob();
 
 private:
+    void EndOutdatedPlaceJob();
+
     // Job bodies, each in the file that groups its kind.
     // AIPlayerControlJobs.cpp: waiting, set pieces, celebration, run-in.
     void WaitStep();

@@ -3,6 +3,7 @@
 #include "gameplay/AIPlayerControl.h"
 #include "gameplay/Court.h"
 #include "gameplay/JobChoice.h"
+#include "gameplay/MatchTrace.h"
 #include "platform/core/Time.h"
 #include "platform/math/Quaternion.h"
 
@@ -44,11 +45,13 @@ void AIPlayerControl::Start() { CanChangeDirection = true; }
 
 void AIPlayerControl::Update() {
     if (!Owner) return;
+    EndOutdatedPlaceJob();
     ChangeJobControl();
     RunJob();
 }
 
 void AIPlayerControl::StartJob(Jobs j, float d) {
+    if (Owner) MatchTrace::FootballerJob(*Owner, Job, j);
     Job = j;
     JobStartTime = engine::Time::time;
     JobDelay = d;
@@ -69,6 +72,19 @@ void AIPlayerControl::ChangeJobControl() {
     if (chosen == Jobs::AttackTowardsGoal) Owner->MoveTarget = OpponentGoal(*Owner);
     if (chosen == Jobs::Attack) Owner->MoveTarget = Owner->AttackPosition;
     StartJob(chosen, JobChoiceDelay);
+}
+
+// Jobs that hold a place have no end of their own, so they end here once the situation that
+// gave them is gone. PushForward and FallBack serve a keeper who holds the ball (FallBack also a
+// loose ball that someone nearer chases): they end as soon as the job choice would give another
+// job, or after a keeper's kick nobody would ever chase the ball. HelpAttacker and DefendPosition
+// end when the choice would send him after a loose ball, so that a loose ball always has a chaser.
+void AIPlayerControl::EndOutdatedPlaceJob() {
+    const bool keeperJob = Job == Jobs::PushForward || Job == Jobs::FallBack;
+    const bool supportJob = Job == Jobs::HelpAttacker || Job == Jobs::DefendPosition;
+    if ((!keeperJob && !supportJob) || !InPlay()) return;
+    const Jobs now = ChooseJob(SituationOf(*Owner));
+    if (now != Job && (keeperJob || now == Jobs::ChaseBall)) StartJob(Jobs::None, 0);
 }
 
 void AIPlayerControl::RunJob() {

@@ -13,6 +13,7 @@
 #include "gameplay/Goal.h"
 #include "gameplay/Joystick.h"
 #include "gameplay/MatchStats.h"
+#include "gameplay/MatchTrace.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayerCreator.h"
 #include "gameplay/Refery.h"
@@ -122,6 +123,7 @@ void GameControl::GiveKickOffTo(TeamControl* team) {
 void GameControl::StartState(GameStates state) {
     GameState = state;
     StateStartTime = Time::time;
+    MatchTrace::MatchState(state);
     if (state == GameStates::End)
         EnterEnd();
     else if (state == GameStates::ReadyToStart)
@@ -244,6 +246,7 @@ void GameControl::UpdateShowField() {
 void GameControl::UpdatePlay() {
     SetCameraDistanceFactor(1);
     MatchTime -= Time::deltaTime;  // scaled: slow motion slows the clock
+    PlayedTime += Time::deltaTime;
     if (MatchTime < 0) {
         MatchTime = 0;
         OnTimeUp();
@@ -365,6 +368,7 @@ void GameControl::OnGoal(TeamControl* scorer, TeamControl* conceding) {
     StateDelay = GoalStateDelay;
     scorer->Score += 1;
     MatchStats::RecordGoal(MatchStats::SideOf(scorer), scorer->LastBallPlayer, ElapsedShare());
+    MatchTrace::Goal(*scorer, Ball::MainBall->LastPlayer);
     OwnerTeam = conceding;
     conceding->Attack = true;
     scorer->Attack = false;
@@ -444,6 +448,7 @@ void GameControl::ReleaseBall() {
     Team2->Attack = false;
     Ball* ball = Ball::MainBall;
     ball->Owner = nullptr;
+    MatchTrace::BallOwner(nullptr);
     // Switching the collider off and on ends the owner's collision exemption.
     ball->BallCollider()->SetEnabled(false);
     ball->BallCollider()->SetEnabled(true);
@@ -454,6 +459,7 @@ void GameControl::GiveBallToPlayer(Player* player) {
     Ball* ball = Ball::MainBall;
     ball->LastPlayer = player;
     ball->Owner = player;
+    MatchTrace::BallOwner(player);
     player->OwnBall = true;
     OwnerTeam = player->PlayerTeam;
     OwnerTeam->Attack = true;
@@ -472,6 +478,7 @@ void GameControl::ResetBall(Vector3 pos) {
     body->SetAngularVelocity(Vector3::zero());
     ball->transform()->SetPosition(pos);
     ball->Owner = nullptr;
+    MatchTrace::BallOwner(nullptr);
     ClearPossession();
 }
 

@@ -34,6 +34,7 @@ public:
     engine::GameObject* LandPoint = nullptr;  // the landing marker the ball moves
     float MatchTime = 0;                      // remaining seconds; counts down in Play
     float MatchLimitTime = 5;                 // full length in seconds
+    float PlayedTime = 0;                     // seconds of play so far, extra time included
     int CupLevel = 0;                         // 3 or more: knockout rules (scene data)
     static inline GameControl* GeneralGameControl = nullptr;
     // Test hook (--final-score): when the clock runs out the match ends at once with this score

@@ -1,10 +1,15 @@
-// Names of footballer states and AI jobs as they read in the code.
+// Names of match states, footballer states and AI jobs as they read in the code.
 #include "gameplay/GameplayNames.h"
 
 #include <array>
 
 namespace Varnel::Dorvalo::Gameplay {
 namespace {
+
+constexpr std::array<std::string_view, 13> GameStateNames{
+    "ShowField", "ReadyToStart", "Play", "Goal",     "Out",      "OutThrow",  "BehindOut",
+    "GoalKick",  "Corner",       "CornerKick", "End", "FreeKick", "MatchHalf",
+};
 
 constexpr std::array<std::string_view, 37> StateNames{
     "Idle",     "IdleAtEase", "IdleReady",  "PostTackle",    "Walk",       "Run",        "Sprint",
@@ -31,6 +36,7 @@ std::string_view NameAt(const std::array<std::string_view, N>& names, int value)
 
 }  // namespace
 
+std::string_view GameStateName(GameStates state) { return NameAt(GameStateNames, ToInt(state)); }
 std::string_view PlayerStateName(PlayerStates state) { return NameAt(StateNames, ToInt(state)); }
 std::string_view JobName(Jobs job) { return NameAt(JobNames, ToInt(job)); }
 

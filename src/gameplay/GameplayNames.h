@@ -1,4 +1,4 @@
-// Display names of footballer states and AI jobs, for the debug labels and transition logs.
+// Display names of match states, footballer states and AI jobs, for debug labels, logs and traces.
 #pragma once
 #include <string_view>
 
@@ -6,6 +6,7 @@
 
 namespace Varnel::Dorvalo::Gameplay {
 
+std::string_view GameStateName(GameStates state);
 std::string_view PlayerStateName(PlayerStates state);
 std::string_view JobName(Jobs job);
 

@@ -22,12 +22,13 @@ void MatchStats::Record(MatchEvent event, int side) {
     if (side == 0 || side == 1) ++sideCounts_[size_t(side)][size_t(event)];
 }
 
-void MatchStats::RecordStaging(MatchEvent event, int side) {
+bool MatchStats::RecordStaging(MatchEvent event, int side) {
     // A second call in the frame of the first is the same staging.
     int& frame = stagedFrame_[size_t(event)];
-    if (counts_[size_t(event)] > 0 && frame == engine::Time::frameCount) return;
+    if (counts_[size_t(event)] > 0 && frame == engine::Time::frameCount) return false;
     frame = engine::Time::frameCount;
     Record(event, side);
+    return true;
 }
 
 void MatchStats::RecordKick(ShotTypes type, int side) {

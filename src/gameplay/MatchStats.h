@@ -30,7 +30,8 @@ public:
 
     static void Record(MatchEvent event, int side = NoSide);
     // A restart may be staged twice in one frame (the kick-off after a goal); it counts once.
-    static void RecordStaging(MatchEvent event, int side = NoSide);
+    // True when this call counted it.
+    static bool RecordStaging(MatchEvent event, int side = NoSide);
     static int Get(MatchEvent event) { return counts_[size_t(event)]; }
     static int Get(MatchEvent event, int side) { return sideCounts_[size_t(side)][size_t(event)]; }
     // A kick as it leaves the foot: a shot, a pass, or a cross (every other kind).

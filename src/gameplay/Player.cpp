@@ -10,6 +10,7 @@
 #include "gameplay/GameControl.h"
 #include "gameplay/InputControl.h"
 #include "gameplay/MatchStats.h"
+#include "gameplay/MatchTrace.h"
 #include "gameplay/TeamControl.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -224,6 +225,7 @@ void Player::ResolveTackle(float ballDistance) {
     owner->AIControl->StartJob(Jobs::WaitForBall, 1);
     owner->StartState(PlayerStates::Tackled);
     MatchStats::Record(MatchEvent::TackleWon, MatchStats::SideOf(PlayerTeam));
+    MatchTrace::Tackle(*this, *owner);
     ball.LastPlayer = this;
     GameControl::GeneralGameControl->ReleaseBall();
     ball.Body()->SetVelocity(4 * Forward() + Vector3(0, 2, 0));

@@ -210,6 +210,7 @@ private:
 
     // Kick pieces.
     void ReleaseForKick();
+    void TraceKick() const;
     void KickShot(float powerScale, float minPower, float maxPower, float lift, bool powerEffect);
     void LaunchWithLift(float lift);
     void KickToReceiver();

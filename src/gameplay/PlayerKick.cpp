@@ -6,6 +6,7 @@
 #include "gameplay/CameraControl.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/MatchStats.h"
+#include "gameplay/MatchTrace.h"
 #include "gameplay/TeamControl.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
@@ -58,6 +59,7 @@ void Player::KickBall() {
             }
             break;
     }
+    TraceKick();
     TargetPlayer = nullptr;
     LookTarget = Horizontal(ShotDirection);
     SetForward(LookTarget);
@@ -68,12 +70,18 @@ void Player::KickBall() {
     ShotType = ShotTypes::None;
 }
 
+void Player::TraceKick() const {
+    const bool shot = ShotType == ShotTypes::Shot || ShotType == ShotTypes::PowerShot;
+    MatchTrace::Kick(*this, ShotType, Ball::MainBall->Body()->velocity().magnitude(), shot ? nullptr : TargetPlayer);
+}
+
 void Player::ReleaseForKick() {
     Ball& ball = *Ball::MainBall;
     OwnBall = false;
     PlayerTeam->LastBallPlayer = this;
     ball.LastPlayer = this;
     ball.Owner = nullptr;
+    MatchTrace::BallOwner(nullptr);
     ball.BallCollider()->SetEnabled(true);
     ball.Body()->SetKinematic(false);
     ball.Dettach();

@@ -1,6 +1,7 @@
 // The footballer's state machine: state entry (animation and scheduled kicks) and per-state steps.
 #include "gameplay/Player.h"
 
+#include "gameplay/MatchTrace.h"
 #include "gameplay/TeamControl.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -40,6 +41,7 @@ engine::Transform* FindInHierarchy(engine::Transform* node, std::string_view nam
 
 void Player::StartState(PlayerStates state) {
     transitions_.Record(Time::frameCount, PlayerState, state);
+    MatchTrace::FootballerState(*this, PlayerState, state);
     PlayerState = state;
     StateStartTime = Time::time;
     EnterState(state);

@@ -5,6 +5,7 @@
 
 #include "gameplay/Formation.h"
 #include "gameplay/GameplayTypes.h"
+#include "gameplay/MatchStats.h"
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
 
@@ -71,6 +72,8 @@ public:
     void SetPlayerForThrow(Player* player);
 
 private:
+    // Counts the restart (for `side`, or for no side) and traces it.
+    void RecordRestart(MatchEvent kind, int side = MatchStats::NoSide);
     void RankClosestToLanding();
     void FollowBallWithControl();
     int FormationNumber() const;

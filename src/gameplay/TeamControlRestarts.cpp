@@ -4,6 +4,7 @@
 #include "gameplay/Ball.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/MatchStats.h"
+#include "gameplay/MatchTrace.h"
 #include "gameplay/Player.h"
 #include "gameplay/TeamControl.h"
 #include "platform/core/Transform.h"
@@ -59,10 +60,14 @@ Vector3 OutwardFromCentre() { return BallPosition().normalized(); }
 
 }  // namespace
 
+void TeamControl::RecordRestart(MatchEvent kind, int side) {
+    if (MatchStats::RecordStaging(kind, side)) MatchTrace::Restart(kind, *this, BallPosition());
+}
+
 void TeamControl::SetupForMatchStart(bool starter) {
     SendTeamTo(*this, Home::Defend, true);
     if (!starter) return;
-    MatchStats::RecordStaging(MatchEvent::KickOff);
+    RecordRestart(MatchEvent::KickOff);
     SetPlayerForKick(KickOffOffset, Players[TakerSlot]);
     Players[PartnerSlot]->transform()->SetPosition(Vector3(AttackDirection.x * -2, 0, -4));
 }
@@ -72,21 +77,21 @@ void TeamControl::SetupForOutThrow(bool starter) {
     const bool ownHalf = throwSide != engine::Mathf::Sign(AttackDirection.x);
     SendTeamTo(*this, ownHalf ? Home::Defend : Home::Attack, false);
     if (!starter) return;
-    MatchStats::RecordStaging(MatchEvent::ThrowIn);
+    RecordRestart(MatchEvent::ThrowIn);
     SetPlayerForThrow(Players[TakerSlot]);
 }
 
 void TeamControl::SetupForGoalKick(bool starter) {
     SendTeamTo(*this, Home::Defend, false);
     if (!starter) return;
-    MatchStats::RecordStaging(MatchEvent::GoalKick);
+    RecordRestart(MatchEvent::GoalKick);
     SetPlayerForKick(OutwardFromCentre(), Players[KeeperSlot]);
 }
 
 void TeamControl::SetupForCornerKick(bool starter) {
     SendTeamTo(*this, starter ? Home::Attack : Home::Defend, false);
     if (!starter) return;
-    MatchStats::RecordStaging(MatchEvent::Corner, MatchStats::SideOf(this));
+    RecordRestart(MatchEvent::Corner, MatchStats::SideOf(this));
     SetPlayerForKick(OutwardFromCentre(), Players[TakerSlot]);
 }
 

@@ -43,6 +43,8 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
                    Case{"--language de", "'en' or 'fa'"},
                    Case{"--headless=yes", "takes no value"},
                    Case{"--clock 2026-02-30T10:00", "YYYY-MM-DDTHH:MM"},
+                   Case{"--trace-footballers", "needs --trace FILE"},
+                   Case{"--headless --frames 1 --trace /nonexistent/t.jsonl", "cannot write the trace file"},
                    Case{"--content-dir /nonexistent", "cannot find the content folder '/nonexistent'"},
                    Case{"--seed 99999999999", "option '--seed' must be between -2147483647 and 2147483647, got 99999999999"},
                    Case{"--headless --frames 1 --script /tmp", "the script '/tmp' is a directory, not a script file"}}) {

@@ -1,6 +1,15 @@
 // AI jobs and the human control on the small pitch: the keeper's dive, the carrier's shot, the
-// chaser's target, the human's landing assist, kick priority, set-piece button and aim.
+// chaser's target, the human's landing assist, kick priority, set-piece button and aim, and
+// play going on after a keeper's kick.
 #include "FootballFixture.h"
+
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "gameplay/MatchTrace.h"
+#include "support/ScratchDir.h"
 
 namespace FootballTest {
 namespace {
@@ -210,6 +219,52 @@ TEST_F(HumanControl, HoldingShotWhileDefendingTacklesAndWhileAttackingDoesNot) {
     Buttons({}, {1});
     Step(3);
     EXPECT_EQ(human->PlayerState, PlayerStates::Idle);
+}
+
+}  // namespace
+}  // namespace FootballTest
+
+namespace FootballTest {
+namespace {
+
+class FrozenPlay : public Pitch {};
+
+// The recorded freeze: a keeper picks the ball up outside his area and kicks it straight ahead
+// with nobody to receive it, while his team-mates push forward and the opponents fall back.
+TEST_F(FrozenPlay, AfterAKeepersKickFromOutsideHisAreaEachTeamChasesTheBall) {
+    ScratchDir scratch;
+    std::string error;
+    ASSERT_TRUE(MatchTrace::Open(scratch.File("trace.jsonl"), true, error)) << error;
+    Player* keeper = Add(home, {-38, 0, 0}, PlayerRoles::GoalKeeper, {1, 0, 0});
+    Add(home, {-10, 0, 12}, PlayerRoles::Center);
+    Add(home, {5, 0, -12}, PlayerRoles::Attacker);
+    Add(away, {45, 0, 0}, PlayerRoles::GoalKeeper, {-1, 0, 0});
+    Add(away, {10, 0, 5}, PlayerRoles::Center);
+    Add(away, {-15, 0, -8}, PlayerRoles::Attacker);
+    home->ControlType = ControlTypes::AI;
+    Begin();
+    PassCatchDelay();
+    PlaceBallAtFeet(keeper);  // loose at his feet: he picks it up 12 from his goal
+    for (Player* p : game->AllPlayers) p->AIControl->SetEnabled(true);
+    StepFor(1.5f);
+    MatchTrace::Close();
+    ASSERT_FALSE(keeper->OwnBall) << "he kicked it";
+
+    // After the kick each side has someone after the ball.
+    std::ifstream file(scratch.File("trace.jsonl"));
+    std::string text;
+    bool kicked = false;
+    std::set<int> chasingTeams;
+    while (std::getline(file, text)) {
+        const nlohmann::json line = nlohmann::json::parse(text);
+        if (line["event"] == "cross" && line["by"]["slot"] == 0) kicked = true;
+        if (kicked && line["event"] == "footballer_job" && line["to"] == "ChaseBall")
+            chasingTeams.insert(line["player"]["team"].get<int>());
+    }
+    EXPECT_TRUE(kicked) << "a cross with no receiver, straight ahead";
+    EXPECT_EQ(chasingTeams, (std::set<int>{1, 2}));
+    for (Player* p : game->AllPlayers)
+        EXPECT_NE(p->AIControl->Job, Jobs::PushForward) << p->PlayerName << ": his keeper no longer holds the ball";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <map>
 #include <string>
 
 #include "data/Content.h"
@@ -17,9 +19,11 @@
 #include "presentation/InstantReplay.h"
 #include "presentation/MatchStatsPanel.h"
 #include "scenes/MatchStatsPanelBuilder.h"
+#include "gameplay/MatchTrace.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/World.h"
 #include "scenes/GameScenes.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -126,7 +130,7 @@ TEST_F(SimulatedMatch, TheInstantReplayLeavesTheMatchUnchanged) {
 TEST_F(SimulatedMatch, EveryRestartHappensBothTeamsScoreAndNothingGoesAstray) {
     // Goal kicks are the rarest restart (one per four or five minutes); these seeds hold some.
     int kickoffs = 0, throwIns = 0, goalKicks = 0, corners = 0, team1Goals = 0, team2Goals = 0;
-    for (int seed : {18, 22, 3}) {
+    for (int seed : {12, 6, 3}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         SimulationResult r = MatchSimulation::RunSimulatedMatch(Options(seed));
         ASSERT_TRUE(r.Ok()) << r.Error;
@@ -162,6 +166,47 @@ TEST_F(SimulatedMatch, ACupMatchThatTeamOneTrailsEndsWithTheExtraTimeOfferDeclin
     EXPECT_EQ(r.Report["extra_time_offers"], 1);
     EXPECT_TRUE(r.Report["finished"].get<bool>()) << "a paused match must not keep the run waiting";
     EXPECT_LT(r.Report["score"][0].get<int>(), r.Report["score"][1].get<int>());
+}
+
+TEST_F(SimulatedMatch, TheTraceHasALinePerEventThatAgreesWithTheReport) {
+    ScratchDir scratch;
+    std::string error;
+    ASSERT_TRUE(MatchTrace::Open(scratch.File("trace.jsonl"), true, error)) << error;
+    SimulationResult r = MatchSimulation::RunSimulatedMatch(Options(4));
+    MatchTrace::Close();
+    ASSERT_TRUE(r.Ok()) << r.Error;
+
+    std::map<std::string, int> counts, restarts;
+    std::ifstream file(scratch.File("trace.jsonl"));
+    std::string text;
+    double lastTime = 0;
+    nlohmann::json lastOwner = "unset";
+    while (std::getline(file, text)) {
+        const nlohmann::json line = nlohmann::json::parse(text);
+        const std::string event = line.at("event");
+        ++counts[event];
+        EXPECT_GE(line.at("time").get<double>(), lastTime) << text;
+        lastTime = line.at("time").get<double>();
+        EXPECT_LE(line.at("match_time").get<double>(), 60.1) << text;
+        if (event == "restart") ++restarts[line.at("restart")];
+        if (event == "owner") {
+            EXPECT_NE(line.at("owner"), lastOwner) << "a change of owner, not a repeat: " << text;
+            lastOwner = line.at("owner");
+        }
+    }
+    const nlohmann::json& events = r.Report["events"];
+    EXPECT_EQ(counts["goal"], events["goals"]);
+    EXPECT_EQ(counts["shot"], events["shots"]);
+    EXPECT_EQ(counts["pass"], events["passes"]);
+    EXPECT_EQ(counts["cross"], events["crosses"]);
+    EXPECT_EQ(counts["tackle"], events["tackles_won"]);
+    EXPECT_EQ(restarts["kickoff"], events["kickoffs"]);
+    EXPECT_EQ(restarts["throw_in"], events["throw_ins"]);
+    EXPECT_EQ(restarts["corner"], events["corners"]);
+    EXPECT_GT(counts["goal"], 0) << "this seed scores";
+    EXPECT_GT(counts["state"], 4) << "intro, kick-off, play, half-time, end at least";
+    EXPECT_GT(counts["footballer_state"], 0);
+    EXPECT_GT(counts["footballer_job"], 0);
 }
 
 TEST_F(SimulatedMatch, OptionsOutOfRangeNameTheValidRange) {
