@@ -69,24 +69,26 @@ Gameplay::MatchChoices ChoicesFrom(const App::Options& o) {
     return choices;
 }
 
+// What a start would go wrong on, checked before any window opens: a --scene that does not
+// exist, or quick-match choices outside the content. Empty when the start is sound.
+std::string StartError(const App::Options& o) {
+    if (o.scene.empty()) return Gameplay::MatchSetup::Validate(ChoicesFrom(o));
+    if (SceneManager::Exists(o.scene)) return "";
+    std::string known;
+    for (const std::string& name : SceneManager::Names()) known += (known.empty() ? "" : ", ") + name;
+    return "no scene named '" + o.scene + "' (known: " + known + ")";
+}
+
 // --scene opens that scene as it stands; otherwise a quick match starts from the team, stadium and
-// length options (the game's start until the menus arrive).
+// length options (the game's start until the menus arrive). StartError has passed them.
 bool StartScene(const App::Options& o) {
     std::string scene = o.scene;
     if (scene.empty()) {
         const Gameplay::MatchChoices choices = ChoicesFrom(o);
-        if (std::string error = Gameplay::MatchSetup::Validate(choices); !error.empty()) {
-            std::fprintf(stderr, "dorvalo: %s\n", error.c_str());
-            return false;
-        }
         Gameplay::MatchSetup::Write(choices);
         scene = Gameplay::MatchSetup::SceneName(choices.Stadium);
     }
-    if (SceneManager::LoadSceneNow(scene)) return true;
-    std::string known;
-    for (const std::string& name : SceneManager::Names()) known += (known.empty() ? "" : ", ") + name;
-    std::fprintf(stderr, "dorvalo: no scene named '%s' (known: %s)\n", scene.c_str(), known.c_str());
-    return false;
+    return SceneManager::LoadSceneNow(scene);
 }
 
 int RunHeadless(Run& run) {
@@ -259,6 +261,10 @@ int main(int argc, char** argv) {
     Application::isHeadless = o.headless;
     if (!o.screenshot.empty() && (o.headless || !o.frames)) {
         std::fprintf(stderr, "dorvalo: --screenshot needs a window and --frames N (see dorvalo --help)\n");
+        return 2;
+    }
+    if (std::string error = o.simulate ? "" : StartError(o); !error.empty()) {
+        std::fprintf(stderr, "dorvalo: %s\n", error.c_str());
         return 2;
     }
     Run run{o, {}, 0};

@@ -16,8 +16,8 @@ struct Outcome {
     std::string output;  // stdout and stderr together
 };
 
-Outcome RunBinary(const std::string& args) {
-    std::string command = std::string(DORVALO_BINARY) + " " + args + " 2>&1";
+Outcome RunBinary(const std::string& args, const std::string& environment = "") {
+    std::string command = environment + " " + std::string(DORVALO_BINARY) + " " + args + " 2>&1";
     Outcome outcome{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return outcome;
@@ -51,6 +51,24 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
         Outcome o = RunBinary(std::string("--data-dir ") + dataDir + " " + c.args);
         EXPECT_EQ(o.exitCode, 2) << c.args;
         EXPECT_NE(o.output.find(c.fragment), std::string::npos) << c.args << " printed: " << o.output;
+    }
+}
+
+TEST(CommandLine, MatchChoicesAndScenesAreCheckedBeforeAWindowOpens) {
+    ScratchDir scratch;
+    struct Case {
+        const char* args;
+        const char* fragment;
+    };
+    for (Case c : {Case{"--match --stadium 9", "stadium"},
+                   Case{"--team1 99", "team 1"},
+                   Case{"--team2 -1", "team 2"},
+                   Case{"--minutes 0", "minutes"},
+                   Case{"--scene Nowhere", "no scene named 'Nowhere'"}}) {
+        Outcome o = RunBinary("--data-dir " + scratch.Path() + " --frames 1 " + c.args, "SDL_VIDEODRIVER=offscreen");
+        EXPECT_EQ(o.exitCode, 2) << c.args;
+        EXPECT_NE(o.output.find(c.fragment), std::string::npos) << c.args << " printed: " << o.output;
+        EXPECT_EQ(o.output.find("Window "), std::string::npos) << c.args << ": a window opened first";
     }
 }
 
