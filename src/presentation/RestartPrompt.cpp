@@ -1,4 +1,4 @@
-// Restart prompt. Its texts live in the one table below.
+// Restart prompt.
 #include "presentation/RestartPrompt.h"
 
 #include "gameplay/GameControl.h"
@@ -10,19 +10,13 @@
 #include "platform/gui/SpritePainter.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
+#include "presentation/MatchWords.h"
 
 namespace Varnel::Dorvalo {
 namespace {
 
 using Gameplay::GameStates;
 
-// "{key}" stands for the controls. A throw-in is thrown; every other restart is a pass.
-struct PromptTexts {
-    const char* english;
-    const char* farsi;
-};
-constexpr PromptTexts PassPrompt{"Press {key} to pass", "برای پاس {key} را بزنید"};
-constexpr PromptTexts ThrowPrompt{"Press {key} to throw in", "برای پرتاب {key} را بزنید"};
 constexpr const char* PadJoiner = " / ";
 
 constexpr float TopPerHeight = 0.8f, HeightPerHeight = 0.075f, WidthPerHeight = 0.9f;
@@ -32,15 +26,15 @@ constexpr int GuiDepth = 10;
 }  // namespace
 
 std::string RestartPrompt::Text(GameStates state, const std::string& key, const std::string& pad, bool farsi) {
-    const PromptTexts* texts = nullptr;
+    const MatchWords::BilingualText* words = nullptr;
     switch (state) {
         case GameStates::ReadyToStart:
         case GameStates::GoalKick:
-        case GameStates::CornerKick: texts = &PassPrompt; break;
-        case GameStates::OutThrow: texts = &ThrowPrompt; break;
+        case GameStates::CornerKick: words = &MatchWords::PassPrompt; break;
+        case GameStates::OutThrow: words = &MatchWords::ThrowPrompt; break;
         default: return {};
     }
-    std::string text = farsi ? texts->farsi : texts->english;
+    std::string text = words->In(farsi);
     const std::string controls = pad.empty() ? key : key + PadJoiner + pad;
     text.replace(text.find("{key}"), 5, controls);
     return text;

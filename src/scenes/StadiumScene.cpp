@@ -26,6 +26,7 @@
 #include "presentation/FadeSystem.h"
 #include "presentation/MatchUI.h"
 #include "presentation/ControlMarker.h"
+#include "presentation/MatchPopUps.h"
 #include "presentation/RestartPrompt.h"
 #include "presentation/SoundGallery.h"
 #include "scenes/JoystickBuilder.h"
@@ -221,6 +222,7 @@ void StadiumScene::BuildScreens(GameControl& match) {
     MatchEndScreenBuilder::Build(match);
     GameObject::Create("ControlMarker")->AddComponent<ControlMarker>();
     GameObject::Create("RestartPrompt")->AddComponent<RestartPrompt>();
+    GameObject::Create("MatchPopUps")->AddComponent<MatchPopUps>();
 }
 
 // Built after the match controller so that the camera moves after the match has reacted.

@@ -1,7 +1,9 @@
-// What the player is shown in a real stadium match: the pointer over his footballer and the
-// restart prompt, each shown and hidden by the match's state.
+// What the player is shown in a real stadium match: the pointer over his footballer, the
+// restart prompt and the goal and half-time pop-ups, each shown and hidden by the match's state.
 #include "gameplay/InputBindings.h"
+#include "platform/gui/Text.h"
 #include "presentation/ControlMarker.h"
+#include "presentation/PopUpUI_Goal.h"
 #include "presentation/RestartPrompt.h"
 #include "scenes/StadiumFixture.h"
 
@@ -62,6 +64,34 @@ TEST_F(MatchFeelTest, NoPromptWhenTheComputerTakesTheRestart) {
     match->StartState(GameStates::OutThrow);
     Step(2);
     EXPECT_EQ(Prompt().Shown(), "");
+}
+
+TEST_F(MatchFeelTest, AGoalShowsTheScorerAndTheMinuteAndHalfTimeTheScoreEachForTwoSeconds) {
+    const auto popUpText = [](const char* part) -> std::string {
+        engine::GameObject* popUp = engine::GameObject::Find("PopUpUI_Goal");
+        if (!popUp) return "(none)";
+        return engine::GameObject::Find(part)->GetComponent<engine::Text>()->text;
+    };
+    Load();
+    SkipIntro();
+    StartSettledPlay();
+    Player* scorer = match->Team1->Players[9];
+    PutBall({size.x + 1, 1, 0}, scorer);
+    match->Team1->LastBallPlayer = scorer;
+    Step(2);
+    ASSERT_EQ(match->GameState, GameStates::Goal);
+    EXPECT_EQ(popUpText("Title"), "GOAL!");
+    EXPECT_EQ(popUpText("Detail"), scorer->PlayerName + "  1'");
+    StepFor(PopUpUI_Goal::CloseDelay + 0.2f);
+    EXPECT_EQ(popUpText("Title"), "(none)");
+
+    PutBall({0, 0.2f, 0});
+    StartSettledPlay();
+    match->MatchTime = match->MatchLimitTime * 0.5f + 0.05f;  // the whistle is due
+    StepFor(0.2f);
+    ASSERT_EQ(match->GameState, GameStates::MatchHalf);
+    EXPECT_EQ(popUpText("Title"), "HALF-TIME");
+    EXPECT_EQ(popUpText("Detail"), "1 - 0");
 }
 
 }  // namespace

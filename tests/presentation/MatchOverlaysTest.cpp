@@ -1,7 +1,8 @@
-// The restart prompt's words and the pointer's place on screen.
+// The restart prompt's and the pop-ups' words, and the pointer's place on screen.
 #include <gtest/gtest.h>
 
 #include "presentation/ControlMarker.h"
+#include "presentation/MatchPopUps.h"
 #include "presentation/RestartPrompt.h"
 
 namespace Varnel::Dorvalo {
@@ -27,6 +28,19 @@ TEST(RestartPromptText, NamesTheKeyAndThePadButtonInBothLanguages) {
         {GameStates::Goal, "", true, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(RestartPrompt::Text(c.state, "Z", c.pad, c.farsi), c.expected);
+}
+
+TEST(MatchPopUpsText, GoalNamesTheScorerAndMinuteHalfTimeTheScore) {
+    using Lines = MatchPopUps::Lines;
+    const auto lines = [](GameStates s, const char* scorer, bool farsi) {
+        const Lines l = MatchPopUps::For(s, scorer, 23, "1 - 0", farsi);
+        return l.title + "|" + l.detail;
+    };
+    EXPECT_EQ(lines(GameStates::Goal, "Ali Daei", false), "GOAL!|Ali Daei  23'");
+    EXPECT_EQ(lines(GameStates::Goal, "", false), "GOAL!|23'") << "a goal nobody is credited with";
+    EXPECT_EQ(lines(GameStates::Goal, "علی دایی", true), "گل!|علی دایی  23'");
+    EXPECT_EQ(lines(GameStates::MatchHalf, "", true), "پایان نیمه اول|1 - 0");
+    EXPECT_EQ(lines(GameStates::Play, "", false), "|");
 }
 
 TEST(ControlMarkerPlace, StaysClearOfTheHudAndPointsFromTheEdgeWhenHeIsNotInTheFreeArea) {
