@@ -10,6 +10,7 @@
 #include "data/ContentLoader.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/GameplayTypes.h"
+#include "data/GameSettings.h"
 #include "gameplay/InputBindings.h"
 #include "presentation/InstantReplay.h"
 #include "gameplay/MatchSetup.h"
@@ -118,13 +119,29 @@ int RunSimulation(const App::Options& o) {
     return 0;
 }
 
+// The settings screen changes the window and the renderer at once. A screenshot run keeps its
+// window as it opened, so pictures stay comparable.
+void InstallSettingAppliers(Window& window, const App::Options& o) {
+    ScriptableObjects::GameSettings::Appliers& appliers = ScriptableObjects::GameSettings::appliers();
+    appliers.vsync = [&window, off = o.noVsync](bool on) { window.SetVsync(on && !off); };
+    appliers.antiAliasing = [](int samples) {
+        Graphics::Shutdown();
+        if (!Graphics::InitializeOpenGL({samples})) Debug::LogError("The renderer did not restart with the new anti-aliasing");
+    };
+    if (!o.screenshot.empty()) return;
+    appliers.fullscreen = [&window](bool on) { window.SetFullscreen(on); };
+    if (ScriptableObjects::GameSettings::Current().Fullscreen) window.SetFullscreen(true);
+}
+
 int RunWindowed(Run& run) {
     const App::Options& o = run.options;
     Window window;
     WindowOptions windowOptions;
-    windowOptions.vsync = !o.noVsync;
+    const ScriptableObjects::GameSettings::Values& settings = ScriptableObjects::GameSettings::Current();
+    windowOptions.vsync = !o.noVsync && settings.Vsync;
     if (!window.Open(windowOptions)) return 1;
-    if (!Graphics::InitializeOpenGL()) return 1;
+    if (!Graphics::InitializeOpenGL({settings.AntiAliasing})) return 1;
+    InstallSettingAppliers(window, o);
     AudioEngine::Open();  // without a device the game runs silent
     FrameLoop::hooks().render = [] { Graphics::RenderFrame(); };
     GuiLayer::Install();
@@ -142,6 +159,7 @@ int RunWindowed(Run& run) {
         if (!o.screenshot.empty() && run.Done() && !Graphics::WriteScreenshot(o.screenshot)) return 1;
         window.Swap();
     }
+    ScriptableObjects::GameSettings::appliers() = {};
     AudioEngine::Close();
     Graphics::Shutdown();
     return Application::exitCode();
@@ -245,6 +263,7 @@ int main(int argc, char** argv) {
     if (!ApplyDeviceOptions(o)) return 2;
     if (!OpenDataDirectory(o.dataDir)) return 1;
     Gameplay::InputBindings::Load();
+    ScriptableObjects::GameSettings::Load();
     if (!StartLanguage(content, o.language)) return 1;
     UI::InstantReplay::Enabled = true;  // a simulated match chooses for itself
     TraceFile traceFile;

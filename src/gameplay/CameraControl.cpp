@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/DataStorage.h"
+#include "data/GameSettings.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Court.h"
 #include "gameplay/GameControl.h"
@@ -127,6 +128,8 @@ void CameraControl::Start() {
     CameraMovementFactor = 0.6f;
     CameraHeightAngle = 40;
     CameraState = CameraStates::ShowStartline;
+    // A camera the player chose in the settings replaces the opening one.
+    if (ScriptableObjects::GameSettings::Current().CameraAngle >= 0) SetSettings();
 }
 
 void CameraControl::Update() {

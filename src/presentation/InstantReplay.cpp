@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "data/GameSettings.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Court.h"
 #include "gameplay/GameControl.h"
@@ -88,7 +89,7 @@ void InstantReplay::CollectActors() {
 
 void InstantReplay::Record() {
     const GameControl* match = GameControl::GeneralGameControl;
-    if (!Enabled || !match) return;
+    if (!Enabled || !ScriptableObjects::GameSettings::Current().Replay || !match) return;
     if (actorCount_ == 0) CollectActors();
     if (actorCount_ == 0) return;
     switch (phase_) {

@@ -29,6 +29,7 @@ void MusicPlayer::Awake() {
         MyAudio = gameObject()->AddComponent<engine::AudioSource>();
         MyAudio->loop = true;
     }
+    MyAudio->SetGroup(engine::AudioGroup::Music);  // the music volume of the settings
     if (Musics.empty()) Musics = GameMusic::Tracks();
 }
 

@@ -11,7 +11,7 @@ AudioMixer::AudioMixer(int sampleRate) : sampleRate_(sampleRate) {}
 int AudioMixer::AddSource() {
     for (size_t i = 0; i < slots_.size(); ++i) {
         if (!slots_[i].used) {
-            slots_[i] = Slot{1, 1, true};
+            slots_[i] = Slot{1, 1, true, AudioGroup::Effects};
             return int(i);
         }
     }
@@ -35,6 +35,14 @@ void AudioMixer::SetVolume(int source, float volume) {
 
 void AudioMixer::SetPitch(int source, float pitch) {
     if (Valid(source)) slots_[size_t(source)].pitch = std::max(pitch, 0.0f);
+}
+
+void AudioMixer::SetGroup(int source, AudioGroup group) {
+    if (Valid(source)) slots_[size_t(source)].group = group;
+}
+
+void AudioMixer::SetGroupVolume(AudioGroup group, float volume) {
+    groupVolume_[size_t(group)] = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void AudioMixer::PlayMain(int source, AudioClipPtr clip, bool loop) {
@@ -105,7 +113,8 @@ void AudioMixer::Render(float* stereo, int frames, float masterVolume) {
 
 void AudioMixer::MixVoice(Voice& v, float* stereo, int frames, float masterVolume) const {
     const double step = Step(v);
-    const float gain = v.gain * slots_[size_t(v.source)].volume * masterVolume;
+    const Slot& slot = slots_[size_t(v.source)];
+    const float gain = v.gain * slot.volume * groupVolume_[size_t(slot.group)] * masterVolume;
     if (gain == 0.0f) {  // silent voices still move on, so they end on time
         Advance(v, step * frames);
         return;

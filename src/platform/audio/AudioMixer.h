@@ -11,6 +11,9 @@
 
 namespace engine {
 
+// Each source belongs to a group whose volume the player sets: music or effects.
+enum class AudioGroup : uint8_t { Effects, Music, Count };
+
 class AudioMixer {
 public:
     static constexpr int MaxVoices = 64;
@@ -23,6 +26,9 @@ public:
     void RemoveSource(int source);
     void SetVolume(int source, float volume);  // clamped to 0..1
     void SetPitch(int source, float pitch);    // negative counts as 0 (the voice holds still)
+    void SetGroup(int source, AudioGroup group);
+    void SetGroupVolume(AudioGroup group, float volume);  // clamped to 0..1
+    float GroupVolume(AudioGroup group) const { return groupVolume_[size_t(group)]; }
 
     // The source's main voice: replaces the one it had. One-shots add a voice each and overlap.
     void PlayMain(int source, AudioClipPtr clip, bool loop);
@@ -42,6 +48,7 @@ private:
         float volume = 1;
         float pitch = 1;
         bool used = false;
+        AudioGroup group = AudioGroup::Effects;
     };
     struct Voice {
         AudioClipPtr clip;  // empty: the voice is free
@@ -65,6 +72,7 @@ private:
     std::vector<Slot> slots_;
     std::array<Voice, MaxVoices> voices_;
     uint64_t nextStart_ = 0;
+    std::array<float, size_t(AudioGroup::Count)> groupVolume_{1, 1};
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ int AudioSource::Slot() {
         slot_ = mixer.AddSource();
         mixer.SetVolume(slot_, volume_);
         mixer.SetPitch(slot_, pitch_);
+        mixer.SetGroup(slot_, group_);
     }
     return slot_;
 }
@@ -32,6 +33,11 @@ void AudioSource::SetVolume(float volume) {
 void AudioSource::SetPitch(float pitch) {
     pitch_ = std::max(pitch, 0.0f);
     if (slot_ >= 0) AudioEngine::Mixer().SetPitch(slot_, pitch_);
+}
+
+void AudioSource::SetGroup(AudioGroup group) {
+    group_ = group;
+    if (slot_ >= 0) AudioEngine::Mixer().SetGroup(slot_, group_);
 }
 
 void AudioSource::Play() {

@@ -3,6 +3,7 @@
 // the source is playing, one-shots included. Stopped when disabled or destroyed.
 #pragma once
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ public:
     void SetVolume(float volume);  // 0..1
     float pitch() const { return pitch_; }
     void SetPitch(float pitch);  // 1 = as recorded, 2 = an octave up and twice as fast
+    void SetGroup(AudioGroup group);  // effects unless set
 
     void Play();
     void PlayOneShot(AudioClipPtr oneShot, float volumeScale = 1.0f);
@@ -36,6 +38,7 @@ private:
 
     float volume_ = 1;
     float pitch_ = 1;
+    AudioGroup group_ = AudioGroup::Effects;
     int slot_ = -1;  // the mixer's slot, taken on first use
 };
 

@@ -161,6 +161,11 @@ void Window::SetFullscreen(bool fullscreen) {
     impl_->UpdateScreen();
 }
 
+void Window::SetVsync(bool vsync) {
+    if (impl_->window && SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0)
+        Debug::Log(std::string("Vsync change refused: ") + SDL_GetError());
+}
+
 bool Window::isFullscreen() const {
     return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }

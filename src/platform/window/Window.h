@@ -30,6 +30,7 @@ public:
     bool quitRequested() const { return quit_; }
     void SetFullscreen(bool fullscreen);
     bool isFullscreen() const;
+    void SetVsync(bool vsync);
     // Window size in screen coordinates and drawable size in pixels (they differ on HiDPI).
     int width() const;
     int height() const;
