@@ -21,6 +21,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"
+#include "platform/physics/Physics.h"
 
 namespace Varnel::Dorvalo::Gameplay {
 namespace {
@@ -53,6 +54,7 @@ public:
         Check(ball.transform()->position(), true);
         for (const Player* player : match.AllPlayers) Check(player->transform()->position(), false);
         TrackSituation(match.GameState, ball.Owner);
+        SampleOverlap();
     }
 
     float SecondsUnchanged() const { return Time::time - since_; }
@@ -62,6 +64,7 @@ public:
                 {"max_outside_pitch_metres", Round(maxOutside_)},
                 {"max_ball_height_metres", Round(maxBallHeight_)},
                 {"longest_unchanged_ball_seconds", Round(longestUnchanged_)},
+                {"bodies_overlapping_seconds", Round(overlapping_)},
                 {"open_play_seconds", Round(openPlay_)}};
     }
 
@@ -76,6 +79,15 @@ private:
         const Vector3 size = Court::MainCourt->FieldSize;
         maxOutside_ = std::fmax(maxOutside_, std::fmax(std::fabs(p.x) - size.x, std::fabs(p.z) - size.z));
         if (isBall) maxBallHeight_ = std::fmax(maxBallHeight_, p.y);
+    }
+
+    // Footballers and the referee standing more than a few centimetres inside one another, looked
+    // at every few frames (a restart's placing may overlap them for a frame or two).
+    void SampleOverlap() {
+        constexpr int Every = 10;
+        constexpr float Deep = 0.05f;
+        if (++overlapSample_ % Every != 0) return;
+        if (engine::Physics::DeepestMoverOverlap() > Deep) overlapping_ += float(Every) * Time::deltaTime;
     }
 
     void TrackSituation(GameStates state, const Player* owner) {
@@ -95,6 +107,8 @@ private:
     const Player* owner_ = nullptr;
     float since_ = 0;
     float longestUnchanged_ = 0;
+    int overlapSample_ = 0;
+    float overlapping_ = 0;
 };
 
 json EventCounts() {

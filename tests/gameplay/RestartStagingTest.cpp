@@ -5,6 +5,7 @@
 #include "gameplay/AIPlayerControl.h"
 #include "gameplay/Goal.h"
 #include "gameplay/MatchStats.h"
+#include "platform/physics/CharacterController.h"
 #include "scenes/StadiumFixture.h"
 
 namespace StadiumTest {
@@ -46,11 +47,26 @@ protected:
         EXPECT_NEAR(at.z, where.z, 0.05f) << what << " " << p.PlayerName;
     }
 
-    static void ExpectTeamAt(const TeamControl& team, bool attackSpots, const Player* except1, const Player* except2) {
+    // On his spot, or, where the other team's formation puts a footballer on it too, stepped
+    // aside by no more than their two bodies need.
+    void ExpectOnOrBesideSpot(const Player& p, Vector3 spot, const char* what) const {
+        const Vector3 at = p.transform()->position();
+        const float off = std::hypot(at.x - spot.x, at.z - spot.z);
+        if (off <= 0.05f) return;
+        bool shared = false;
+        for (const Player* other : match->AllPlayers) {
+            const Vector3 o = other->transform()->position();
+            shared |= other != &p && std::hypot(o.x - spot.x, o.z - spot.z) < p.CharControl->radius() + other->CharControl->radius();
+        }
+        EXPECT_TRUE(shared) << what << " " << p.PlayerName << " is " << off << " m off it with nobody there";
+        EXPECT_LT(off, 2 * p.CharControl->radius() + 0.05f) << what << " " << p.PlayerName;
+    }
+
+    void ExpectTeamAt(const TeamControl& team, bool attackSpots, const Player* except1, const Player* except2) const {
         for (int i = 0; i < team.PlayerCount; ++i) {
             const Player& p = *team.Players[size_t(i)];
             if (&p == except1 || &p == except2) continue;
-            ExpectAt(p, attackSpots ? p.AttackPosition : p.DefendPosition, attackSpots ? "attack spot" : "defend spot");
+            ExpectOnOrBesideSpot(p, attackSpots ? p.AttackPosition : p.DefendPosition, attackSpots ? "attack spot" : "defend spot");
             EXPECT_EQ(p.PlayerState, PlayerStates::Idle) << p.PlayerName;
             const Jobs expected = i == 0 ? Jobs::GoalKeep : Jobs::WaitForBall;
             EXPECT_EQ(p.AIControl->Job, expected) << p.PlayerName;

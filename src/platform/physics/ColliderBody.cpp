@@ -107,6 +107,7 @@ void ColliderBody::EnterWorld() {
 void ColliderBody::LeaveWorld() {
     if (!inWorld_) return;
     inWorld_ = false;
+    boxStale_ = false;
     if (PhysicsWorld* world = PhysicsWorld::Instance()) world->Remove(*this);
 }
 
@@ -244,13 +245,25 @@ void ColliderBody::SetPose(const btTransform& pose) {
         body_->setLinearVelocity(btVector3(0, 0, 0));
         body_->setAngularVelocity(btVector3(0, 0, 0));
     }
-    if (inWorld_) PhysicsWorld::Instance()->world().updateSingleAabb(body_.get());
+    if (!inWorld_) return;
+    PhysicsWorld& world = *PhysicsWorld::Instance();
+    world.world().updateSingleAabb(body_.get());
+    if (mode_ == BodyMode::Static) world.StaticsChanged();
 }
 
 void ColliderBody::CommandPose(const btTransform& pose) {
     body_->setWorldTransform(pose);
     stepEnd_ = pose;
     RememberTransform();
+    if (inWorld_ && !boxStale_) {
+        boxStale_ = true;
+        PhysicsWorld::Instance()->MarkBoxStale(*this);
+    }
+}
+
+void ColliderBody::RefreshBox() {
+    if (!boxStale_) return;
+    boxStale_ = false;
     if (inWorld_) PhysicsWorld::Instance()->world().updateSingleAabb(body_.get());
 }
 

@@ -5,6 +5,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -85,8 +86,19 @@ public:
     // Kinematic and mover: the pose to reach by the end of the next step. It shows in queries
     // at once; the step moves the body there with the matching velocity.
     void CommandPose(const btTransform& pose);
+    // Brings the broadphase box up to date after commanded poses: once before a step or a query
+    // rather than on every move.
+    void RefreshBox();
     // Catches transform changes made since the last step or command; true when it teleported.
     bool TeleportIfMoved();
+
+    // Mover: the static colliders near it, kept by its sweeps between changes of the statics.
+    struct NearbyStatics {
+        std::vector<const ColliderBody*> bodies;
+        btVector3 lo{0, 0, 0}, hi{0, 0, 0};  // the region they were gathered from
+        unsigned version = 0;                // PhysicsWorld::staticsVersion() then; 0: never
+    };
+    NearbyStatics& nearbyStatics() const { return nearby_; }
 
     // Velocity of the body's material at a world point, as it was before the current substep.
     btVector3 VelocityBeforeSubstep(const btVector3& worldPoint) const;
@@ -122,7 +134,9 @@ private:
     btTransform stepEnd_;    // ... and the commanded pose for this one
     bool movesThisStep_ = false;
     bool parked_ = false;
+    bool boxStale_ = false;  // commanded since the broadphase box was last set
     bool activeAtStart_ = false;
+    mutable NearbyStatics nearby_;
     btVector3 linearBefore_{0, 0, 0};   // dynamic: velocities before the current substep
     btVector3 angularBefore_{0, 0, 0};
 };

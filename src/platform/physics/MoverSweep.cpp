@@ -2,16 +2,20 @@
 // stops a skin's width from the surface and keeps only the part of the rest that runs along
 // it. A few passes settle a corner; what is left after them is dropped.
 //
-// The sweep picks what it may meet itself, by box, from the world's short list of bodies. Level
-// ground under the whole sweep is met analytically: Bullet's sweep of a capsule against a big
-// box iterates GJK and EPA, and every footballer touches the grass every frame.
+// Other movers are met directly: both capsules stay upright, so a sweep is a circle moving in
+// the ground plane while their heights overlap, and an overlap needs no penetration solver.
+// Static colliders come from the broadphase, by the sweep's box. Level ground under the whole
+// sweep is met analytically too: Bullet's sweep of a capsule against a big box iterates GJK and
+// EPA, and every footballer touches the grass every frame.
 #include "platform/physics/MoverSweep.h"
 
+#include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/ColliderBody.h"
@@ -32,6 +36,7 @@ bool Meets(const ColliderBody& self, const ColliderBody& other) {
     return !IgnoredPairs::Contains(&self.owner(), &other.owner());
 }
 
+
 // The capsule's box at both ends of a sweep, and the height of its lowest point at the start.
 struct SweptBox {
     btVector3 lo, hi;
@@ -48,6 +53,26 @@ SweptBox BoxAround(const btConvexShape& capsule, const btTransform& start, const
     box.hi.setMax(endHi);
     return box;
 }
+
+// A mover's capsule in the world: the axis is vertical through `centre`.
+struct Upright {
+    btVector3 centre;
+    btScalar radius, halfCylinder;
+
+    explicit Upright(const ColliderBody& mover) {
+        const auto& capsule = static_cast<const btCapsuleShape&>(mover.shape());
+        centre = mover.body().getWorldTransform().getOrigin();
+        radius = capsule.getRadius();
+        halfCylinder = capsule.getHalfHeight();
+    }
+    btScalar Bottom() const { return centre.y() - halfCylinder - radius; }
+    btScalar Top() const { return centre.y() + halfCylinder + radius; }
+    // Its box overlaps the sweep's: only then can the sweep meet it.
+    bool Touches(const SweptBox& box) const {
+        return centre.x() + radius > box.lo.x() && centre.x() - radius < box.hi.x() && centre.z() + radius > box.lo.z() &&
+               centre.z() - radius < box.hi.z() && Top() > box.lo.y() && Bottom() < box.hi.y();
+    }
+};
 
 // A static unrotated box whose flat top lies under the whole sweep, with the capsule starting on
 // or above it: the capsule can only meet that top face. Gives the face's height.
@@ -79,6 +104,78 @@ void SweepOntoFlatTop(const btCollisionObject& object, btScalar top, const Swept
     closest.addSingleResult(hit, true);
 }
 
+// The moving capsule `self` (from `from` to `to`) against the resting upright `other`: where
+// the distance between their axes, measured in the ground plane, first reaches the sum of the
+// radii. Starting inside the other, only motion that goes deeper is stopped, at once, with the
+// normal pointing apart; motion that leaves is free, so overlapping movers can step apart.
+void SweepOntoUpright(const btCollisionObject& object, const Upright& self, const Upright& other,
+                      const btVector3& from, const btVector3& to, btCollisionWorld::ClosestConvexResultCallback& closest) {
+    const btScalar lowest = std::min(from.y(), to.y()) - self.halfCylinder - self.radius;
+    const btScalar highest = std::max(from.y(), to.y()) + self.halfCylinder + self.radius;
+    if (highest <= other.Bottom() || lowest >= other.Top()) return;
+    const btScalar sx = from.x() - other.centre.x(), sz = from.z() - other.centre.z();
+    const btScalar vx = to.x() - from.x(), vz = to.z() - from.z();
+    const btScalar reach = self.radius + other.radius;
+    const btScalar along = sx * vx + sz * vz;  // < 0: closing in
+    if (!(along < 0)) return;
+    const btScalar gap = sx * sx + sz * sz - reach * reach;
+    btScalar fraction = 0;
+    if (gap > 0) {
+        const btScalar speed2 = vx * vx + vz * vz;
+        const btScalar discriminant = along * along - speed2 * gap;
+        if (discriminant < 0) return;
+        fraction = (-along - std::sqrt(discriminant)) / speed2;
+        if (fraction > 1) return;
+    }
+    if (!(fraction < closest.m_closestHitFraction)) return;
+    btVector3 normal(sx + vx * fraction, 0, sz + vz * fraction);
+    const btScalar length = normal.length();
+    normal = length > btScalar(1e-6) ? normal / length : btVector3(-vx, 0, -vz).normalized();
+    btVector3 point = other.centre + normal * other.radius;
+    // On the other's side, at the height the mover's centre has then.
+    point.setY(std::clamp(from.y() + (to.y() - from.y()) * fraction, other.centre.y() - other.halfCylinder,
+                          other.centre.y() + other.halfCylinder));
+    btCollisionWorld::LocalConvexResult hit(&object, nullptr, normal, point, fraction);
+    closest.addSingleResult(hit, true);
+}
+
+// Gathers the static colliders whose boxes overlap a region, from the broadphase.
+class StaticGatherer : public btBroadphaseAabbCallback {
+public:
+    explicit StaticGatherer(std::vector<const ColliderBody*>& out) : out_(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        const ColliderBody* body = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (body && body->mode() == BodyMode::Static) out_.push_back(body);
+        return true;
+    }
+
+private:
+    std::vector<const ColliderBody*>& out_;
+};
+
+// How far around a sweep the statics are gathered: a few frames of a sprint, so that a mover
+// asks the broadphase again only every few metres.
+constexpr btScalar kNearbyReach = 2;
+
+// The mover's nearby statics, gathered again when the sweep leaves their region or a static
+// collider changed.
+const std::vector<const ColliderBody*>& StaticsNear(const ColliderBody& mover, const SweptBox& swept) {
+    PhysicsWorld& world = *PhysicsWorld::Instance();
+    ColliderBody::NearbyStatics& near = mover.nearbyStatics();
+    const bool inside = near.lo.x() <= swept.lo.x() && near.lo.y() <= swept.lo.y() && near.lo.z() <= swept.lo.z() &&
+                        near.hi.x() >= swept.hi.x() && near.hi.y() >= swept.hi.y() && near.hi.z() >= swept.hi.z();
+    if (near.version == world.staticsVersion() && inside) return near.bodies;
+    const btVector3 reach(kNearbyReach, kNearbyReach, kNearbyReach);
+    near.lo = swept.lo - reach;
+    near.hi = swept.hi + reach;
+    near.version = world.staticsVersion();
+    near.bodies.clear();
+    near.bodies.reserve(64);  // once: a goalmouth's worth, so later gatherings reuse it
+    StaticGatherer gather(near.bodies);
+    world.broadphase().aabbTest(near.lo, near.hi, gather);
+    return near.bodies;
+}
+
 struct SweepHit {
     bool hit = false;
     float fraction = 1;
@@ -86,23 +183,34 @@ struct SweepHit {
     Vector3 point;
 };
 
-SweepHit Sweep(const ColliderBody& mover, Vector3 from, Vector3 to) {
+// What a sweep may meet besides static colliders.
+enum class Movers { Met, Passed };
+
+SweepHit Sweep(const ColliderBody& mover, Vector3 from, Vector3 to, Movers movers) {
     const btVector3 btFrom = ToBt(from), btTo = ToBt(to);
     const btTransform start(btQuaternion::getIdentity(), btFrom);
     const btTransform end(btQuaternion::getIdentity(), btTo);
     const SweptBox swept = BoxAround(mover.shape(), start, end);
     btCollisionWorld::ClosestConvexResultCallback closest(btFrom, btTo);
-    for (ColliderBody* other : PhysicsWorld::Instance()->bodies()) {
-        btRigidBody& body = other->body();
-        const btBroadphaseProxy* proxy = body.getBroadphaseHandle();
-        if (!TestAabbAgainstAabb2(swept.lo, swept.hi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
-        if (!Meets(mover, *other)) continue;
+    PhysicsWorld& world = *PhysicsWorld::Instance();
+    const Upright self(mover);
+    for (const ColliderBody* other : world.movers()) {
+        if (movers == Movers::Passed) break;
+        const Upright upright(*other);
+        if (!upright.Touches(swept) || !Meets(mover, *other)) continue;
+        SweepOntoUpright(other->body(), self, upright, btFrom, btTo, closest);
+    }
+    for (const ColliderBody* other : StaticsNear(mover, swept)) {
+        const btBroadphaseProxy* proxy = other->body().getBroadphaseHandle();
+        if (!TestAabbAgainstAabb2(swept.lo, swept.hi, proxy->m_aabbMin, proxy->m_aabbMax) || !Meets(mover, *other))
+            continue;
+        const btRigidBody& body = other->body();
         btScalar top;
         if (FlatTopUnder(*other, swept, top))
             SweepOntoFlatTop(body, top, swept, btFrom, btTo, closest);
         else
-            btCollisionWorld::objectQuerySingle(&mover.shape(), start, end, &body, body.getCollisionShape(),
-                                                body.getWorldTransform(), closest, 0);
+            btCollisionWorld::objectQuerySingle(&mover.shape(), start, end, const_cast<btRigidBody*>(&body),
+                                                body.getCollisionShape(), body.getWorldTransform(), closest, 0);
     }
     SweepHit hit;
     if (!closest.hasHit()) return hit;
@@ -123,34 +231,89 @@ CollisionFlags Classify(const ColliderBody& mover, Vector3 centre, Vector3 conta
     return CollisionSides;
 }
 
-}  // namespace
+// Heights overlap and the axes are nearer than the radii allow: how deep, and which way the
+// first should step to leave the second (along x when they stand exactly on one another).
+bool Overlap(const Upright& a, const Upright& b, btScalar& depth, btVector3& away) {
+    if (a.Top() <= b.Bottom() || a.Bottom() >= b.Top()) return false;
+    const btVector3 apart(a.centre.x() - b.centre.x(), 0, a.centre.z() - b.centre.z());
+    const btScalar reach = a.radius + b.radius;
+    const btScalar distance2 = apart.length2();
+    if (distance2 >= reach * reach) return false;
+    const btScalar distance = std::sqrt(distance2);
+    depth = reach - distance;
+    away = distance > btScalar(1e-4) ? apart / distance : btVector3(1, 0, 0);
+    return true;
+}
 
-SlideResult SlideMover(const ColliderBody& mover, Vector3 motion, float skin) {
-    const Vector3 start = FromBt(mover.body().getWorldTransform().getOrigin());
-    Vector3 position = start;
+// Movers placed into one another (restarts put footballers on their spots wherever others
+// stand) step apart: each takes half of every overlap it has, the other half being the other
+// mover's, so a pair parts within a few frames without a jump.
+Vector3 SeparationOf(const ColliderBody& mover) {
+    const Upright self(mover);
+    btVector3 push(0, 0, 0);
+    for (const ColliderBody* other : PhysicsWorld::Instance()->movers()) {
+        btScalar depth;
+        btVector3 away;
+        if (other == &mover || !Overlap(self, Upright(*other), depth, away) || !Meets(mover, *other)) continue;
+        push += away * (depth * btScalar(0.5));
+    }
+    return FromBt(push);
+}
+
+// The passes of collide-and-slide from `position`; returns where the mover ends.
+Vector3 Slide(const ColliderBody& mover, Vector3 position, Vector3 motion, float skin, Movers movers,
+              CollisionFlags& flags) {
     Vector3 remaining = motion;
-    SlideResult result;
     for (int pass = 0; pass < kPasses; ++pass) {
         const float length = remaining.magnitude();
         if (length < kShortestMove) break;
         const Vector3 direction = remaining / length;
         // Sweep a skin further, so that ending up touching a surface counts as meeting it.
         const float sweep = length + skin;
-        const SweepHit hit = Sweep(mover, position, position + direction * sweep);
-        if (!hit.hit) {
-            position += remaining;
-            break;
-        }
+        const SweepHit hit = Sweep(mover, position, position + direction * sweep, movers);
+        if (!hit.hit) return position + remaining;
         // Stop where the gap across the surface is one skin.
         const float approach = std::max(-Vector3::Dot(direction, hit.normal), 0.05f);
         const float travel = std::clamp(hit.fraction * sweep - skin / approach, 0.0f, length);
         position += direction * travel;
-        result.flags = CollisionFlags(result.flags | Classify(mover, position, hit.point));
+        flags = CollisionFlags(flags | Classify(mover, position, hit.point));
         Vector3 rest = remaining - direction * travel;
         const float into = Vector3::Dot(rest, hit.normal);
         if (into < 0) rest -= hit.normal * into;
         remaining = rest;
     }
+    return position;
+}
+
+}  // namespace
+
+float DeepestMoverOverlap() {
+    const PhysicsWorld* world = PhysicsWorld::Instance();
+    if (!world) return 0;
+    btScalar deepest = 0;
+    const std::vector<ColliderBody*>& movers = world->movers();
+    for (size_t i = 0; i < movers.size(); ++i)
+        for (size_t j = i + 1; j < movers.size(); ++j) {
+            btScalar depth;
+            btVector3 away;
+            if (Overlap(Upright(*movers[i]), Upright(*movers[j]), depth, away) && Meets(*movers[i], *movers[j]))
+                deepest = std::max(deepest, depth);
+        }
+    return float(deepest);
+}
+
+// First the step out of overlapped movers, then the motion across the ground, then up or down.
+// Only static colliders stop the step apart (several movers push at once, and each would stop
+// it) and the rise or fall (movers meet side by side only, and in a crowd their passes could
+// use up the fall and leave the mover hanging above the grass).
+SlideResult SlideMover(const ColliderBody& mover, Vector3 motion, float skin) {
+    const Vector3 start = FromBt(mover.body().getWorldTransform().getOrigin());
+    SlideResult result;
+    Vector3 position = start;
+    const Vector3 apart = SeparationOf(mover);
+    if (apart.sqrMagnitude() > 0) position = Slide(mover, position, apart, skin, Movers::Passed, result.flags);
+    position = Slide(mover, position, {motion.x, 0, motion.z}, skin, Movers::Met, result.flags);
+    position = Slide(mover, position, {0, motion.y, 0}, skin, Movers::Passed, result.flags);
     result.moved = position - start;
     return result;
 }

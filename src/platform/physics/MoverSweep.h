@@ -14,7 +14,11 @@ struct SlideResult {
 };
 
 // Moves the mover's capsule from its present pose by up to `motion`, stopping `skin` short of
-// static colliders and other movers. Touches nothing; the caller applies the result.
+// static colliders and other movers, and stepping out of movers it overlaps. Touches nothing;
+// the caller applies the result.
 SlideResult SlideMover(const ColliderBody& mover, Vector3 motion, float skin);
+
+// The deepest overlap between two movers that meet each other, metres (0 when none).
+float DeepestMoverOverlap();
 
 }  // namespace engine::bullet

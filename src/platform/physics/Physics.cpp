@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactRecorder.h"
 #include "platform/physics/IgnoredPairs.h"
+#include "platform/physics/MoverSweep.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RayCollector.h"
 
@@ -43,6 +44,7 @@ void CastRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask
     const Vector3 unit = direction.normalized();
     if (!world || unit.sqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) return;
     const float length = std::min(maxDistance, kLongestRay);
+    world->RefreshBoxes();
     bullet::RayCollector collector(origin, unit, length, layerMask, nearestOnly, hits);
     world->world().rayTest(bullet::ToBt(origin), bullet::ToBt(origin + unit * length), collector);
     std::stable_sort(hits.begin(), hits.end(),
@@ -119,6 +121,8 @@ void Physics::DispatchContacts() {
     }
     events.clear();
 }
+
+float Physics::DeepestMoverOverlap() { return bullet::DeepestMoverOverlap(); }
 
 int Physics::lastSubstepCount() {
     bullet::PhysicsWorld* world = bullet::PhysicsWorld::Instance();

@@ -57,6 +57,9 @@ public:
 
     // Substeps used by the last Step, for tests and the profiler.
     static int lastSubstepCount();
+    // How deep the two most overlapping character movers stand in each other, metres; they part
+    // as they move, so this stays within a few centimetres.
+    static float DeepestMoverOverlap();
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/physics/BulletHeap.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/ColliderBody.h"
 #include "platform/physics/ContactRecorder.h"
@@ -28,6 +29,7 @@ PhysicsWorld& PhysicsWorld::ForEntry() {
         instance_ = nullptr;
     }
     if (!instance_) {
+        BulletHeap::Install();
         instance_ = new PhysicsWorld();
         ContactRecorder::Instance().ResetTouching();
         Physics::Init();
@@ -51,6 +53,8 @@ PhysicsWorld::PhysicsWorld()
     // default would turn a few centimetres of overlap into metres per second of extra bounce.
     world_->getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
     bodies_.reserve(64);
+    movers_.reserve(32);
+    staleBoxes_.reserve(64);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -65,12 +69,22 @@ void PhysicsWorld::SetGravity(Vector3 g) {
 void PhysicsWorld::Add(ColliderBody& body, int group, int mask) {
     world_->addRigidBody(&body.body(), group, mask);
     bodies_.push_back(&body);
+    if (body.mode() == BodyMode::Mover) movers_.push_back(&body);
+    if (body.mode() == BodyMode::Static) StaticsChanged();
 }
 
 void PhysicsWorld::Remove(ColliderBody& body) {
     world_->removeRigidBody(&body.body());
     std::erase(bodies_, &body);
+    std::erase(movers_, &body);
+    std::erase(staleBoxes_, &body);
+    if (body.mode() == BodyMode::Static) StaticsChanged();
     ContactRecorder::Instance().ForgetBody(&body.body());
+}
+
+void PhysicsWorld::RefreshBoxes() {
+    for (ColliderBody* body : staleBoxes_) body->RefreshBox();
+    staleBoxes_.clear();
 }
 
 void PhysicsWorld::ForgetPair(ColliderBody& a, ColliderBody& b) {
@@ -100,13 +114,14 @@ void PhysicsWorld::ParkFarKinematics(float dt) {
 }
 
 // One fixed step:
-//   1. follow transforms that gameplay moved (teleports) and note where kinematic bodies go
+//   1. catch up broadphase boxes, follow transforms that gameplay moved (teleports) and note where kinematic bodies go
 //   2. per substep: place kinematic bodies along their path, step Bullet once, clamp spin,
 //      record the contacts that began
 //   3. write dynamic poses back to their transforms
 void PhysicsWorld::Step(float dt) {
     lastSubsteps_ = 0;
     if (!(dt > 0.0f) || bodies_.empty()) return;
+    RefreshBoxes();
     for (ColliderBody* body : bodies_) body->SyncFromTransform();
     for (ColliderBody* body : bodies_) body->BeginStep();
 

@@ -29,12 +29,23 @@ public:
     btDiscreteDynamicsWorld& world() { return *world_; }
     // Bodies in the world, in the order they entered.
     const std::vector<ColliderBody*>& bodies() const { return bodies_; }
+    // The character movers among them, in the same order.
+    const std::vector<ColliderBody*>& movers() const { return movers_; }
+    btBroadphaseInterface& broadphase() { return *broadphase_; }
 
     void Add(ColliderBody& body, int group, int mask);
     void Remove(ColliderBody& body);
     // Drops Bullet's contact cache of a pair, whose points would otherwise linger while the pair
     // is exempt from collision checks.
     void ForgetPair(ColliderBody& a, ColliderBody& b);
+
+    // Bodies whose broadphase box lags their commanded pose; RefreshBoxes catches them up.
+    void MarkBoxStale(ColliderBody& body) { staleBoxes_.push_back(&body); }
+    void RefreshBoxes();
+
+    // Counts changes to the static colliders (entries, exits, moves), so caches know when to look again.
+    unsigned staticsVersion() const { return staticsVersion_; }
+    void StaticsChanged() { ++staticsVersion_; }
 
     void Step(float dt);
     int lastSubstepCount() const { return lastSubsteps_; }
@@ -56,7 +67,10 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<ColliderBody*> bodies_;  // in the order they entered
+    std::vector<ColliderBody*> movers_;
+    std::vector<ColliderBody*> staleBoxes_;
     int lastSubsteps_ = 0;
+    unsigned staticsVersion_ = 1;
 };
 
 }  // namespace engine::bullet

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/BulletHeap.h"
+
 namespace engine::bullet {
 namespace {
 
@@ -51,6 +53,7 @@ BuiltShape BuildCapsule(const ShapeDesc& desc, Vector3 scale) {
 }  // namespace
 
 BuiltShape BuildShape(const ShapeDesc& desc, Vector3 lossyScale) {
+    BulletHeap::Install();  // a shape is the first thing of Bullet's that a scene makes
     Vector3 scale = AbsScale(lossyScale);
     switch (desc.kind) {
         case ShapeDesc::Kind::Box: return BuildBox(desc, scale);

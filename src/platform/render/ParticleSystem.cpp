@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
@@ -23,7 +24,10 @@ void ParticleSystem::Start() {
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime); }
+// Particles are for the eye alone (the game reads none of them): an unwatched run skips them.
+void ParticleSystem::Update() {
+    if (!Application::isUnwatched) Simulate(Time::deltaTime);
+}
 
 void ParticleSystem::Play() {
     if (!playing_) {

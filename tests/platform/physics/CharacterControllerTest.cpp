@@ -1,5 +1,8 @@
 // The character mover: stays on the ground, slides along walls, meets other movers, pushes and
 // stops the ball.
+#include <cmath>
+#include <vector>
+
 #include "PhysicsScene.h"
 #include "platform/core/Time.h"
 
@@ -94,6 +97,40 @@ TEST_F(CharacterControllerTest, TwoMoversDoNotPassThroughEachOther) {
     }
     EXPECT_NEAR(c->transform()->position().x, 2.0f, 0.01f);
     EXPECT_NEAR(c->transform()->position().z, 5.0f, 1e-4f);
+}
+
+// A crowded restart: a corner's worth of footballers placed into one another beside a post, the
+// keeper (his reach is a 1 m radius) among them, all pressing towards the middle. Within a few
+// frames no two stand more than a few centimetres inside each other, and none went through the post.
+TEST_F(CharacterControllerTest, NoTwoMoversOverlapAfterACrowdedRestart) {
+    Ground();
+    const Vector3 post(1.5f, 0, 0);
+    Post(post, 0.12f);
+    std::vector<CharacterController*> crowd;
+    for (int i = 0; i < 9; ++i) crowd.push_back(Footballer(0.3f * float(i % 3), 0.3f * float(i / 3)));
+    CharacterController* keeper = Footballer(0.3f, 0.3f, 1.0f);
+    keeper->SetHeight(3.2f);  // as tall as his reach, feet on the grass
+    keeper->SetCenter({0, 1.6f, 0});
+    crowd.push_back(keeper);
+    ASSERT_GT(Physics::DeepestMoverOverlap(), 1.0f);
+    for (int frame = 0; frame < 20; ++frame)
+        for (CharacterController* mover : crowd) {
+            const Vector3 p = mover->transform()->position();
+            Stride(mover, -2 * p.x, -2 * p.z);
+        }
+    EXPECT_LT(Physics::DeepestMoverOverlap(), 0.03f);
+    for (CharacterController* mover : crowd) {
+        const Vector3 p = mover->transform()->position();
+        EXPECT_GT(std::hypot(p.x - post.x, p.z - post.z), mover->radius() + 0.06f - 1e-3f);
+        EXPECT_NEAR(p.y, mover->skinWidth(), 0.005f) << "on the grass";
+    }
+    // A pair exempted from each other may overlap: nothing pushes them apart.
+    CharacterController* a = Footballer(20, 0);
+    CharacterController* b = Footballer(20.2f, 0);
+    Physics::IgnoreCollision(a, b);
+    Stride(a, 0, 0);
+    Stride(b, 0, 0);
+    EXPECT_NEAR(b->transform()->position().x - a->transform()->position().x, 0.2f, 1e-4f);
 }
 
 // The mover walks through the ball; the ball is pushed away by the mover's velocity.
