@@ -172,7 +172,7 @@ TEST_F(SimulatedMatch, TheTraceHasALinePerEventThatAgreesWithTheReport) {
     ScratchDir scratch;
     std::string error;
     ASSERT_TRUE(MatchTrace::Open(scratch.File("trace.jsonl"), true, error)) << error;
-    SimulationResult r = MatchSimulation::RunSimulatedMatch(Options(4));
+    SimulationResult r = MatchSimulation::RunSimulatedMatch(Options(10));
     MatchTrace::Close();
     ASSERT_TRUE(r.Ok()) << r.Error;
 
