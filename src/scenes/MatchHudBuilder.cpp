@@ -123,7 +123,9 @@ engine::Button* RoundButton(const char* name, engine::Transform* parent, Vector2
     UiBuilder::AddImage(element, SpritePainter::Circle(Color(0.04f, 0.06f, 0.1f, 0.78f), 128));
     RectTransform* glyph = UiBuilder::Stretched("Icon", element->transform(), size * 0.18f);
     UiBuilder::AddImage(glyph, SpritePainter::Icon(icon, Ink, 96))->raycastTarget = false;
-    return UiBuilder::AddButton(element);
+    engine::Button* button = UiBuilder::AddButton(element);
+    button->navigable = false;  // in play the arrows move the footballer
+    return button;
 }
 
 void BuildPauseButton(UI::MatchUI& ui, engine::Transform* screen) {
@@ -150,7 +152,9 @@ void BuildTestButtons(UI::MatchUI& ui, engine::Transform* screen) {
         UiBuilder::AddImage(element, SpritePainter::RoundedPanel(Color(0.12f, 0.32f, 0.62f, 0.95f), 12), Color::white(),
                             Image::Type::Sliced);
         Localization::LocalizedLabels::Add(UiBuilder::Stretched("Label", element->transform()), a.textId, 26)->raycastTarget = false;
-        UiBuilder::AddButton(element)->onClick.AddListener(a.name, [ui = &ui, handler = a.handler] { (ui->*handler)(); });
+        engine::Button* button = UiBuilder::AddButton(element);
+        button->navigable = false;
+        button->onClick.AddListener(a.name, [ui = &ui, handler = a.handler] { (ui->*handler)(); });
         x += 132;
     }
 }

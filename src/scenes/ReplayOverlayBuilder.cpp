@@ -33,7 +33,9 @@ UI::InstantReplay* ReplayOverlayBuilder::Build() {
     // Clear but hit by pointers: a click anywhere skips, and reaches nothing underneath.
     RectTransform* skip = UiBuilder::Stretched("ReplaySkip", overlay->transform());
     UiBuilder::AddImage(skip, SpritePainter::White(), Color(0, 0, 0, 0));
-    UiBuilder::AddButton(skip)->onClick.AddListener("Skip", [replay] { replay->Skip(); });
+    engine::Button* skipButton = UiBuilder::AddButton(skip);
+    skipButton->navigable = false;  // any key skips already
+    skipButton->onClick.AddListener("Skip", [replay] { replay->Skip(); });
 
     RectTransform* badge = UiBuilder::Anchored("ReplayBadge", overlay->transform(), {0, 1}, {28, -120}, {210, 60});
     UiBuilder::AddImage(badge, SpritePainter::RoundedPanel(Color(0.82f, 0.1f, 0.12f, 0.92f), 14), Color::white(),

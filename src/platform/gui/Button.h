@@ -9,6 +9,7 @@ namespace engine {
 class Button : public Selectable {
 public:
     UIEvent<> onClick;
+    bool cancel = false;  // Escape and pad B press it: the screen's back, close or resume
 
     // Runs the handlers if the button is showing and interactable; false otherwise.
     bool Press();

@@ -7,6 +7,7 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/gui/CanvasSystem.h"
+#include "platform/gui/FocusNavigator.h"
 #include "platform/gui/GUI.h"
 #include "platform/gui/GlGuiRenderer.h"
 #include "platform/gui/GuiText.h"
@@ -51,6 +52,7 @@ void GuiLayer::BeginFrame() {
     PointerInput::Update();
     stats_.canvasElements = CanvasSystem::Layout();
     CanvasSystem::DispatchPointers();
+    FocusNavigator::Update();
     GUI::BeginPass();
     stats_.beginMs = MillisecondsSince(start);
 }
@@ -58,6 +60,7 @@ void GuiLayer::BeginFrame() {
 void GuiLayer::BuildDrawList(DrawList& list) {
     list.Clear();
     CanvasSystem::Populate(list);
+    FocusNavigator::Populate(list);
     GUI::Tessellate(list);
 }
 

@@ -25,6 +25,7 @@ public:
     bool interactable = true;
     Graphic* targetGraphic = nullptr;  // none: the graphic on this object
     ColorBlock colors;
+    bool navigable = true;  // keys and pads can focus it (FocusNavigator); off for in-play HUD controls
 
     bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
     bool isHovered() const { return hovered_; }
