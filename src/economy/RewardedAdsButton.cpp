@@ -28,7 +28,7 @@ void RewardedAdsButton::Start() {
 // Nothing is reset when the request ends: the label stays "Watch Ad" once asked.
 void RewardedAdsButton::Update() {
     if (!m_TargetVideoObj || !m_TargetVideoObj->m_AdRequested) return;
-    if (m_TextLoading) m_TextLoading->SetText(UI::ScreenTexts::Text("WATCH_AD"));
+    if (m_TextLoading) UI::ScreenTexts::SetTextId(m_TextLoading, "WATCH_AD");
     if (m_ImgVideo && !m_ImgVideo->gameObject()->activeSelf()) m_ImgVideo->gameObject()->SetActive(true);
     if (auto* button = gameObject()->GetComponent<engine::Button>()) button->interactable = true;
 }

@@ -5,6 +5,9 @@
 
 #include "localization/CurrentLanguage.h"
 #include "localization/LocalizedLabels.h"
+#include "localization/LocalizedText.h"
+#include "platform/core/GameObject.h"
+#include "platform/gui/Text.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/UiBuilder.h"
 
@@ -18,6 +21,17 @@ engine::Text* Label(engine::Transform* parent, std::string_view textId, engine::
     engine::RectTransform* element =
         engine::UiBuilder::Anchored(std::string(textId), parent, anchor, position, size);
     return Localization::LocalizedLabels::Add(element, textId, fontSize, alignment, color, style);
+}
+
+void SetTextId(engine::Text* label, std::string_view textId) {
+    auto* localized = label->gameObject()->GetComponent<Localization::LocalizedText>();
+    if (!localized) {
+        label->SetText(Text(textId));
+        return;
+    }
+    if (localized->textId == textId) return;
+    localized->textId.assign(textId);
+    localized->ChangedLanguage(Localization::CurrentLanguage());
 }
 
 }  // namespace Varnel::Dorvalo::UI::ScreenTexts

@@ -28,4 +28,7 @@ engine::Text* Label(engine::Transform* parent, std::string_view textId, engine::
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                     engine::Color color = engine::Color::white(), engine::FontStyle style = engine::FontStyle::Normal);
 
+// Gives a label made by Label another text id: shown at once and kept on language switches.
+void SetTextId(engine::Text* label, std::string_view textId);
+
 }  // namespace Varnel::Dorvalo::UI::ScreenTexts

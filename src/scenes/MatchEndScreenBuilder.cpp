@@ -4,10 +4,10 @@
 
 #include "competitions/LeagueControl.h"
 #include "competitions/MatchEndMenuUI.h"
-#include "competitions/OrvantaLeagueEliminateMenuUI.h"
 #include "data/Content.h"
 #include "data/DataStorage.h"
 #include "gameplay/GameControl.h"
+#include "localization/LocalizedLabels.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
@@ -18,6 +18,7 @@
 #include "presentation/ScreenTexts.h"
 #include "scenes/MatchStatsPanelBuilder.h"
 #include "scenes/ResultScreenKit.h"
+#include "scenes/competition/CompetitionScreens.h"
 #include "services/AppMetricaLogingEvents.h"
 #include "services/YodoControl.h"
 
@@ -43,8 +44,8 @@ void BuildTeamColumn(UI::MatchEndMenuUI& end, engine::Transform* card, int side)
     const float x = side == 0 ? -235 : 235;
     engine::Image* flag = Kit::Picture(card, side == 0 ? "TeamLogo1" : "TeamLogo2", {x, 50}, {130, 130});
     (side == 0 ? end.TeamLogo1 : end.TeamLogo2) = flag;
-    end.TeamNames[side] = UiBuilder::AddText(
-        UiBuilder::Anchored(side == 0 ? "TeamName1" : "TeamName2", card, Kit::Middle, {x, -60}, {260, 50}), "", 30,
+    end.TeamNames[side] = Localization::LocalizedLabels::AddFollowing(
+        UiBuilder::Anchored(side == 0 ? "TeamName1" : "TeamName2", card, Kit::Middle, {x, -60}, {260, 50}), 30,
         TextAnchor::MiddleCenter, Kit::Ink, engine::FontStyle::Bold);
     end.TeamScores[side] = Number(card, side == 0 ? "TeamScore1" : "TeamScore2", {side == 0 ? -85.0f : 85.0f, 50}, 110);
 }
@@ -75,24 +76,11 @@ UI::MatchEndMenuUI* BuildMatchEnd(Gameplay::GameControl& match, engine::Transfor
     return end;
 }
 
-engine::GameObject* BuildElimination(engine::Transform* canvas) {
-    engine::GameObject* screen = Kit::Screen(canvas, "OrvantaLeagueEliminateMenuUI");
-    Kit::Veil(screen->transform());
-    engine::Transform* card = Kit::Card(screen->transform(), "EliminatedCard", {0, 0}, {1000, 520});
-    Kit::Title(card, "ELIMINATED_TITLE");
-    Texts::Label(card, "ELIMINATED_BODY", Kit::Middle, {0, 20}, {860, 160}, 36);
-    auto* eliminated = screen->AddComponent<UI::OrvantaLeagueEliminateMenuUI>();
-    eliminated->m_Contents = &ScriptableObjects::Content::Main();
-    eliminated->m_DataStorage = &ScriptableObjects::DataStorage::Main();
-    eliminated->m_LeagueControl = &LeagueControl::Main();
-    Kit::TextButton(card, "BtnExit", "EXIT", {0, -180}, [eliminated] { eliminated->BtnExit(); });
-    return screen;
-}
 }  // namespace
 
 void MatchEndScreenBuilder::Build(Gameplay::GameControl& match) {
     engine::Transform* canvas = UiBuilder::CreateCanvas("ResultCanvas", ResultCanvasOrder)->transform();
-    engine::GameObject* elimination = BuildElimination(canvas);
+    engine::GameObject* elimination = CompetitionScreens::BuildElimination(canvas);
     BuildMatchEnd(match, canvas)->m_OrvantaLeagueEliminateMenuUI = elimination;
 
     engine::GameObject* services = engine::GameObject::Create("Services");

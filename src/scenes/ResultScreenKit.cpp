@@ -1,6 +1,7 @@
 // Result-screen pieces on the canvas kit.
 #include "scenes/ResultScreenKit.h"
 
+#include "localization/LocalizedLabels.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
@@ -23,6 +24,21 @@ engine::GameObject* Screen(engine::Transform* canvas, const std::string& name) {
 
 void Veil(engine::Transform* screen) {
     UiBuilder::AddImage(UiBuilder::Stretched("Veil", screen), SpritePainter::White(), Color(0.01f, 0.02f, 0.05f, 0.72f));
+}
+
+engine::GameObject* Page(engine::Transform* canvas, const std::string& name) {
+    engine::GameObject* page = Screen(canvas, name);
+    UiBuilder::AddImage(UiBuilder::Stretched("Backdrop", page->transform()),
+                        SpritePainter::GradientPanel({0.05f, 0.2f, 0.14f, 1}, {0.01f, 0.05f, 0.08f, 1}, 0),
+                        Color::white(), engine::Image::Type::Sliced);
+    return page;
+}
+
+engine::Text* Value(engine::Transform* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 position,
+                    engine::Vector2 size, int fontSize, engine::TextAnchor alignment, Color color,
+                    engine::FontStyle style) {
+    return Localization::LocalizedLabels::AddFollowing(UiBuilder::Anchored(name, parent, anchor, position, size),
+                                                       fontSize, alignment, color, style);
 }
 
 engine::Transform* Card(engine::Transform* parent, const std::string& name, engine::Vector2 position,

@@ -107,7 +107,7 @@ void HouseAdService::OpenCard(AdFormat format) {
     if (!video) return;
     card_->onTick = [](ServiceCard& card, float elapsed) {
         if (elapsed < VideoSeconds) return;
-        card.Status()->SetText(UI::ScreenTexts::Text("AD_VIDEO_DONE"));
+        UI::ScreenTexts::SetTextId(card.Status(), "AD_VIDEO_DONE");
         card.SetButtonText("BtnCloseAd", "AD_CLOSE");
     };
 }

@@ -77,7 +77,7 @@ engine::Button* ServiceCard::FindButton(std::string_view name) const {
 
 void ServiceCard::SetButtonText(std::string_view name, std::string_view textId) {
     for (size_t i = 0; i < buttons_.size(); ++i)
-        if (buttons_[i]->gameObject()->name == name) buttonLabels_[i]->SetText(Texts::Text(textId));
+        if (buttons_[i]->gameObject()->name == name) Texts::SetTextId(buttonLabels_[i], textId);
 }
 
 void ServiceCard::OnDestroy() {
