@@ -38,4 +38,12 @@ std::string LeftToRight(std::string_view text) {
     return isolated;
 }
 
+std::string SidePair(std::string_view first, std::string_view second) {
+    const bool rightToLeft = LocalizationLibrary::RightToLeft();
+    std::string pair(rightToLeft ? second : first);
+    pair += " - ";
+    pair += rightToLeft ? first : second;
+    return LeftToRight(pair);
+}
+
 }  // namespace Varnel::Dorvalo::Localization

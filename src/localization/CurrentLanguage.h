@@ -35,4 +35,8 @@ const std::string& LocalName(const std::string& english, const std::string& fars
 // left-to-right isolate around them while the language reads right to left).
 std::string LeftToRight(std::string_view text);
 
+// "2 - 1" with the first side's figure on the first side's edge of a mirrored screen: the
+// first figure on the right while the language reads right to left.
+std::string SidePair(std::string_view first, std::string_view second);
+
 }  // namespace Varnel::Dorvalo::Localization

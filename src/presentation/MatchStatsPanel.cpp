@@ -71,7 +71,8 @@ std::string MatchStatsPanel::ScorerLines(int side) {
     for (const MatchStats::GoalRecord& goal : MatchStats::Goals()) {
         if (goal.side != side) continue;
         if (!lines.empty()) lines += '\n';
-        lines += Localization::LocalName(goal.scorer, goal.scorerFarsi) + "  " + std::to_string(goal.minute) + "'";
+        lines += Localization::LocalName(goal.scorer, goal.scorerFarsi) + "  " +
+                 Localization::LeftToRight(std::to_string(goal.minute) + "'");
     }
     return lines;
 }
@@ -90,9 +91,8 @@ void MatchStatsPanel::Refresh() {
         for (int row = 0; row < RowCount; ++row)
             if (Values[size_t(row)][size_t(side)]) Values[size_t(row)][size_t(side)]->SetText(Figure(Row(row), side));
     }
-    // Left to right isolate: the score reads "2 - 1" inside Farsi text as well.
-    if (Score)
-        Score->SetText("\u2066" + std::to_string(teams[0]->Score) + " - " + std::to_string(teams[1]->Score) + "\u2069");
+    // Each side's goals under its name, on whichever side the layout puts it.
+    if (Score) Score->SetText(Localization::SidePair(std::to_string(teams[0]->Score), std::to_string(teams[1]->Score)));
     for (int row = 0; row < RowCount; ++row) {
         if (RowLabels[size_t(row)]) RowLabels[size_t(row)]->SetText(UiText(TextId(Row(row))));
         if (ShareBars[size_t(row)]) ShareBars[size_t(row)]->fillAmount = Share(Row(row));

@@ -82,7 +82,7 @@ TEST_F(SimulatedMatch, TheStatisticsPanelAgreesWithTheReport) {
     MatchStatsPanel* panel = Varnel::Dorvalo::MatchStatsPanelBuilder::Build(canvas->transform(), {0.5f, 0.5f}, {0, 0});
 
     const int score1 = r["score"][0], score2 = r["score"][1];
-    EXPECT_EQ(panel->Score->text, "\u2066" + std::to_string(score1) + " - " + std::to_string(score2) + "\u2069");
+    EXPECT_EQ(panel->Score->text, std::to_string(score1) + " - " + std::to_string(score2));
     ASSERT_EQ(r["goals"].size(), size_t(score1 + score2));
     for (int side = 0; side < 2; ++side) {
         const nlohmann::json& team = r["teams"][side];

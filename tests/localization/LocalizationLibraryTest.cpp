@@ -106,8 +106,10 @@ TEST_F(LocalizationLibraryTest, TheRememberedLanguageComesBackAndEnglishWithoutO
 
 TEST_F(LocalizationLibraryTest, NumbersStayLeftToRightOnlyInsideRightToLeftText) {
     EXPECT_EQ(L::LeftToRight("2 - 1"), "2 - 1");
+    EXPECT_EQ(L::SidePair("2", "1"), "2 - 1");
     L::SetCurrentLanguage(L::Farsi);
     EXPECT_EQ(L::LeftToRight("2 - 1"), "\u2066" "2 - 1" "\u2069");
+    EXPECT_EQ(L::SidePair("2", "1"), "\u2066" "1 - 2" "\u2069") << "the first side is on the right";
 }
 
 }  // namespace
