@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "AllocationCounter.h"
 #include "BenchWindow.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
@@ -23,20 +24,6 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/window/Window.h"
-
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Counts heap allocations while a measured frame runs; otherwise plain malloc.
-void* operator new(std::size_t size) {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
