@@ -38,6 +38,7 @@ constexpr ContentRange ContentRanges[] = {
     {"m_Count", 0, 1000, ""},
     // stadiums/*.json
     {"FieldSize.x", 30, 60, "m"},
+    {"FieldSize.y", 0, 0, "m"},  // the pitch is flat
     {"FieldSize.z", 20, 45, "m"},
     {"GoalAreaRadius", 2, 20, "m"},
     {"CupLevel", 0, 7, ""},
