@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ pkg-config
+  cmake g++ clang libclang-rt-dev llvm pkg-config
   libsdl2-dev libbullet-dev libsqlite3-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-dejavu-core fonts-noto-core
   nlohmann-json3-dev libstb-dev libepoxy-dev libegl-dev libgl1-mesa-dri libgl1-mesa-dev mesa-utils

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. Rendering tests run under Xvfb when there is no display.
+# Sets up, builds and runs every test, then the same tests and a few simulated matches under the
+# sanitizers (scripts/sanitize.sh). Rendering tests run under Xvfb when there is no display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -11,3 +12,5 @@ if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
 else
   ctest --output-on-failure -j"$(nproc)"
 fi
+cd ..
+bash scripts/sanitize.sh

@@ -1,7 +1,7 @@
 // Content fuzz test: seeded, table-driven mutations of the shipped content (truncation, wrong
 // types, missing keys, huge and non-finite numbers, deep nesting, bad UTF-8, absurd counts),
-// each loaded by the catalogue and stadium loaders in a child process, as `--check-content`
-// does. A case fails when the loader crashes, runs past a time limit, allocates past a memory
+// each loaded by the catalogue, stadium and language loaders in a child process, as
+// `--check-content` does. A case fails when the loader crashes, runs past a time limit, allocates past a memory
 // limit, accepts content that cannot be sound, or reports an error that is not one line naming
 // its file.
 //
@@ -32,6 +32,7 @@
 #include "data/ContentLoader.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/Debug.h"
+#include "platform/localization/LocalizationLibrary.h"
 #include "scenes/StadiumFile.h"
 
 namespace {
@@ -201,9 +202,11 @@ Case MakeCase(const std::vector<ContentFile>& files, uint64_t seed, int index) {
 
 void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
+// Every loader that --check-content runs.
 std::vector<std::string> LoadAll(const std::string& dir) {
     std::vector<std::string> errors = Varnel::Dorvalo::ContentLoader::Load(dir).errors;
     for (std::string& error : Varnel::Dorvalo::StadiumFile::LoadAll(dir).errors) errors.push_back(std::move(error));
+    for (std::string& error : engine::LocalizationLibrary::Load(dir + "/languages")) errors.push_back(std::move(error));
     return errors;
 }
 

@@ -111,8 +111,10 @@ TEST_F(RenderQueueTest, InstanceMaterialsLeaveTheSharedOneAlone) {
     EXPECT_EQ(own->name, "Kit (Instance)");
 
     // A scene that puts a shared material back gets a fresh copy, never edits the shared one.
+    // Putting it back frees the old instance: only the fresh one may be touched from here on.
     a->SetSharedMaterial(opaque);
-    a->material()->color = Color::blue();
+    own = a->material();
+    own->color = Color::blue();
     EXPECT_EQ(opaque->color, Color::white());
 
     // Copying properties keeps the target's name and takes everything else.
