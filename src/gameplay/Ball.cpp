@@ -15,6 +15,7 @@
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -212,7 +213,15 @@ void Ball::PlayContactSound(const engine::Collision& collision) {
     if (now <= LastSoundTime + SoundDebounce) return;
     LastSoundTime = now;
     const float speed = collision.relativeVelocity.magnitude();
-    if (speed >= SoundMinSpeed && audio_) audio_->SetVolume(SoundVolumePerSpeed * speed);
+    if (speed < SoundMinSpeed || !audio_) return;
+    audio_->SetVolume(SoundVolumePerSpeed * speed);
+    const engine::GameObject* other = collision.gameObject;
+    const engine::AudioClipPtr& clip = other->CompareTag(Tags::Player) ? TouchClip
+                                       : other->CompareTag(Tags::Pole) ? PoleClip
+                                                                       : BounceClip;
+    // Harder contacts ring a little higher.
+    audio_->SetPitch(engine::Mathf::Clamp(ContactPitchBase + ContactPitchPerSpeed * speed, 0.8f, 1.25f));
+    if (clip) audio_->PlayOneShot(clip);
 }
 
 void Ball::OnDestroy() {

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -34,6 +35,8 @@ public:
     engine::Transform* Shadow = nullptr;
     engine::Quaternion ShadowInitQ;
     float LastSoundTime = 0;
+    // What a contact sounds like: the ground (and boards, nets), a footballer, the goal frame.
+    engine::AudioClipPtr BounceClip, TouchClip, PoleClip;
     float LandVelocity = 0;        // vertical speed on reaching y = 0 (negative = down)
     engine::Vector3 LandPosition;  // predicted landing point, y = 0
     engine::Vector3 HorVelocity;   // horizontal body velocity, refreshed each physics step
@@ -64,6 +67,7 @@ public:
     static constexpr float SoundDebounce = 0.3f;
     static constexpr float SoundMinSpeed = 3.0f;
     static constexpr float SoundVolumePerSpeed = 0.05f;
+    static constexpr float ContactPitchBase = 0.85f, ContactPitchPerSpeed = 0.015f;
     static constexpr float PoleSlowMo = 0.5f;
     static constexpr float ParticleLifetime = 2.0f;
     static inline const engine::Vector3 HiddenMarker{0, -20, 0};

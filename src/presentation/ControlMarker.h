@@ -24,7 +24,7 @@ public:
     };
 
     static constexpr float PulseSeconds = 0.7f;
-    static constexpr float HudBandHeight = 130;  // canvas units of the 900-high canvas: bar and card
+    static constexpr float HudBandHeight = 170;  // canvas units of the 900-high canvas: bar, map, card
     static constexpr float SizePerScreenHeight = 0.055f;
 
     // Where the pointer goes for a head top at `screen` (pixels, y up, z depth: negative behind

@@ -93,6 +93,24 @@ Samples BallStrike(const Strike& k) {
     return out;
 }
 
+// The goal frame: inharmonic partials of a struck metal tube, ringing on after the knock.
+Samples PostRing() {
+    constexpr float Seconds = 0.9f;
+    struct Partial {
+        float hz, level, decay;
+    };
+    constexpr Partial partials[] = {{612, 1.0f, 0.35f}, {1687, 0.6f, 0.22f}, {3290, 0.35f, 0.12f}, {5410, 0.2f, 0.06f}};
+    Samples out = BallStrike({Seconds, 220, 90, 0.03f, 0.05f, 0.8f, 0.004f, 43, 1.0f});
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = SynthKit::TimeOf(int(i));
+        float ring = 0;
+        for (const Partial& p : partials) ring += p.level * std::sin(SynthKit::TwoPi * p.hz * t) * SynthKit::Decay(t, p.decay);
+        out[i] = 0.5f * out[i] + 0.5f * ring * SynthKit::AttackRelease(t, Seconds, 0.001f, 0.1f);
+    }
+    SynthKit::Normalise(out, 0.8f);
+    return out;
+}
+
 struct Blip {
     float hz, seconds, decay, overtone;
 };
@@ -127,6 +145,15 @@ std::vector<engine::AudioClipPtr> MakeBank() {
 }
 
 }  // namespace
+
+const GameSounds::BallContacts& GameSounds::Ball() {
+    static const BallContacts clips{
+        SynthKit::Clip("BallBounce", BallStrike({0.18f, 150, 70, 0.03f, 0.05f, 0.25f, 0.003f, 44, 0.6f})),
+        SynthKit::Clip("BallTouch", BallStrike({0.12f, 300, 160, 0.02f, 0.03f, 0.5f, 0.003f, 45, 0.5f})),
+        SynthKit::Clip("BallPost", PostRing()),
+    };
+    return clips;
+}
 
 const std::vector<engine::AudioClipPtr>& GameSounds::Bank() {
     static const std::vector<engine::AudioClipPtr> bank = MakeBank();

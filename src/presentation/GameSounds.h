@@ -9,4 +9,10 @@ class GameSounds {
 public:
     // "Click", "Click1", "Button1", "Vesel1", "Goal1", "EndGame", "BallBounce1", "BallHit2".
     static const std::vector<engine::AudioClipPtr>& Bank();
+
+    // The ball's own contact sounds: a bounce on the grass, a touch off a body, a ringing post.
+    struct BallContacts {
+        engine::AudioClipPtr bounce, touch, post;
+    };
+    static const BallContacts& Ball();
 };

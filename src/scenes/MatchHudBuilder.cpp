@@ -7,7 +7,10 @@
 #include <string>
 
 #include "data/DataStorage.h"
+#include "data/Content.h"
+#include "gameplay/Court.h"
 #include "gameplay/GameControl.h"
+#include "gameplay/Map.h"
 #include "localization/LocalizedLabels.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/Button.h"
@@ -16,6 +19,7 @@
 #include "platform/gui/SpritePainter.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/UiBuilder.h"
+#include "presentation/GeneralHelper.h"
 #include "presentation/MatchUI.h"
 
 namespace Varnel::Dorvalo {
@@ -35,6 +39,8 @@ constexpr Vector2 MiddleLeft{0, 0.5f};
 constexpr Vector2 MiddleRight{1, 0.5f};
 constexpr float Margin = 22;
 constexpr float BarHeight = 84;
+constexpr float MinimapScale = 0.72f;  // canvas units per map unit
+constexpr float MinimapDot = 20;       // in map units
 
 const Color Ink(1, 1, 1, 1);
 const Color Gold(0.95f, 0.78f, 0.3f, 1);
@@ -133,6 +139,40 @@ void BuildPauseButton(UI::MatchUI& ui, engine::Transform* screen) {
     pause->onClick.AddListener("BtnPause", [ui = &ui] { ui->BtnPause(); });
 }
 
+// The shirt colour of a side's chosen kit, white when the catalogue has none.
+Color ShirtColour(int teamId, int kit) {
+    const auto& teams = ScriptableObjects::Content::Main().m_Teams;
+    if (teamId < 0 || size_t(teamId) >= teams.size()) return Color::white();
+    const auto& kits = teams[size_t(teamId)].OutfitMaterial;
+    return kit >= 0 && size_t(kit) < kits.size() ? GeneralHelper::ToColor(kits[size_t(kit)].Shirt) : Color::white();
+}
+
+// The minimap at the top centre, between the score bar and the card, clear of the play: the pitch drawn to the map's own scale (pitch metres
+// to map units as Map maps them), a dot per footballer in his shirt colour and one for the ball.
+void BuildMinimap(const ScriptableObjects::DataStorage& store, engine::Transform* screen, Vector2 pitchHalf) {
+    const Vector2 half = Gameplay::Map::ToMapPosition({pitchHalf.x, 0, pitchHalf.y});
+    RectTransform* map = UiBuilder::Anchored("Map", screen, {0.5f, 1}, {0, -Margin}, 2 * half * MinimapScale);
+    map->keepLeftToRight = true;  // the pitch runs as the camera sees it in either language
+    UiBuilder::AddImage(map, SpritePainter::RoundedPanel(Color(0.08f, 0.3f, 0.12f, 0.7f), 6, Color(1, 1, 1, 0.6f), 2),
+                        Color::white(), Image::Type::Sliced);
+    RectTransform* halfway = UiBuilder::Anchored("HalfwayLine", map->transform(), {0.5f, 0.5f}, {0, 0}, {2, 2 * half.y * MinimapScale});
+    UiBuilder::AddImage(halfway, SpritePainter::White(), Color(1, 1, 1, 0.5f));
+    // Dots sit on a centre node scaled to the map, so Map can place them in its own units.
+    RectTransform* pitch = UiBuilder::Anchored("MapPitch", map->transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    pitch->transform()->localScale = {MinimapScale, MinimapScale, 1};
+    auto* component = map->gameObject()->AddComponent<Gameplay::Map>();
+    const Color sides[2] = {ShirtColour(store.Team1ID, store.Team1Kit), ShirtColour(store.Team2ID, store.Team2Kit)};
+    const auto dot = [&](const std::string& name, Color colour, float size) {
+        RectTransform* d = UiBuilder::Anchored(name, pitch->transform(), {0.5f, 0.5f}, {0, 0}, {size, size});
+        UiBuilder::AddImage(d, SpritePainter::Circle(Color(0.05f, 0.05f, 0.08f, 1), 64));
+        UiBuilder::AddImage(UiBuilder::Stretched("Fill", d->transform(), size * 0.18f), SpritePainter::Circle(colour, 64));
+        return d->transform();
+    };
+    for (int i = 0; i < Gameplay::Map::PointCount; ++i)
+        component->PlayerPoints[size_t(i)] = dot("PlayerPoint" + std::to_string(i), sides[i < 11 ? 0 : 1], MinimapDot);
+    component->BallPoint = dot("BallPoint", Color::white(), MinimapDot * 0.8f);
+}
+
 // Shown only by builds that want them; hidden in the game.
 void BuildTestButtons(UI::MatchUI& ui, engine::Transform* screen) {
     RectTransform* panel = UiBuilder::Anchored("TestButtons", screen, {0.5f, 1}, {0, -Margin}, {520, 56});
@@ -173,6 +213,10 @@ void MatchHudBuilder::BuildMatchHud(Gameplay::GameControl& match) {
     BuildPlayerCard(*ui, screen->transform());
     BuildPauseButton(*ui, screen->transform());
     BuildTestButtons(*ui, screen->transform());
+    // The pitch is built first; its component wakes with the scene, so it is looked up by name.
+    const engine::GameObject* pitch = engine::GameObject::Find("Court");
+    if (const auto* court = pitch ? pitch->GetComponent<Gameplay::Court>() : nullptr)
+        BuildMinimap(*match.m_DataStorage, screen->transform(), {court->FieldSize.x, court->FieldSize.z});
 }
 
 }  // namespace Varnel::Dorvalo

@@ -22,6 +22,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
+#include "presentation/GameSounds.h"
 
 namespace Varnel::Dorvalo {
 namespace {
@@ -85,13 +86,17 @@ GameObject* BuildBall(const std::string& name) {
     body->SetDrag(BallDrag);
     body->SetAngularDrag(BallAngularDrag);
     body->SetMaxAngularVelocity(BallMaxSpin);
-    ball->AddComponent<engine::AudioSource>();  // its clip comes with the sound bank
+    ball->AddComponent<engine::AudioSource>();
     Child(ball, "Shadow");
     AddShotTrail(ball);
     auto* component = ball->AddComponent<Gameplay::Ball>();
     component->m_Contents = &Content::Main();
     component->m_DataStorage = &DataStorage::Main();
     component->m_PowerParticle = AddPowerEffect(ball);
+    const GameSounds::BallContacts& sounds = GameSounds::Ball();
+    component->BounceClip = sounds.bounce;
+    component->TouchClip = sounds.touch;
+    component->PoleClip = sounds.post;
     return ball;
 }
 

@@ -25,8 +25,11 @@
 #include "presentation/ExteraTimeMenuUI.h"
 #include "presentation/FadeSystem.h"
 #include "presentation/MatchUI.h"
+#include "presentation/BallHalo.h"
 #include "presentation/ControlMarker.h"
+#include "presentation/MatchMusicCues.h"
 #include "presentation/MatchPopUps.h"
+#include "presentation/MusicPlayer.h"
 #include "presentation/RestartPrompt.h"
 #include "presentation/SoundGallery.h"
 #include "scenes/JoystickBuilder.h"
@@ -223,6 +226,9 @@ void StadiumScene::BuildScreens(GameControl& match) {
     GameObject::Create("ControlMarker")->AddComponent<ControlMarker>();
     GameObject::Create("RestartPrompt")->AddComponent<RestartPrompt>();
     GameObject::Create("MatchPopUps")->AddComponent<MatchPopUps>();
+    GameObject::Create("BallHalo")->AddComponent<BallHalo>()->BallRadius = MatchTemplates::BallRadius;
+    GameObject* music = GameObject::Create("MusicPlayer");
+    music->AddComponent<MatchMusicCues>()->Music = music->AddComponent<MusicPlayer>();
 }
 
 // Built after the match controller so that the camera moves after the match has reacted.

@@ -1,6 +1,7 @@
 // The restart prompt's and the pop-ups' words, and the pointer's place on screen.
 #include <gtest/gtest.h>
 
+#include "presentation/BallHalo.h"
 #include "presentation/ControlMarker.h"
 #include "presentation/MatchPopUps.h"
 #include "presentation/RestartPrompt.h"
@@ -69,6 +70,14 @@ TEST(ControlMarkerPlace, StaysClearOfTheHudAndPointsFromTheEdgeWhenHeIsNotInTheF
         EXPECT_GE(p.centre.y, ControlMarker::HudBandHeight * H / 900) << c.what << ": below the HUD band";
         EXPECT_TRUE(p.centre.x > 0 && p.centre.x < W && p.centre.y < H) << c.what << ": on screen";
     }
+}
+
+TEST(BallHaloRing, RingsTheBallOnlyWhereItWouldReadAsAFewPixels) {
+    constexpr float H = 720, Fov = 40, Radius = 0.22f;
+    const float minimum = BallHalo::MinRadiusPerHeight * H;
+    EXPECT_EQ(BallHalo::RingRadius({640, 360, 8}, Radius, Fov, H), 0) << "close: the ball is big enough";
+    EXPECT_EQ(BallHalo::RingRadius({640, 360, 45}, Radius, Fov, H), minimum) << "across the pitch";
+    EXPECT_EQ(BallHalo::RingRadius({640, 360, -5}, Radius, Fov, H), 0) << "behind the camera";
 }
 
 }  // namespace

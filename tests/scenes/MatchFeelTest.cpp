@@ -1,6 +1,7 @@
 // What the player is shown in a real stadium match: the pointer over his footballer, the
 // restart prompt and the goal and half-time pop-ups, each shown and hidden by the match's state.
 #include "gameplay/InputBindings.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/gui/Text.h"
 #include "presentation/ControlMarker.h"
 #include "presentation/PopUpUI_Goal.h"
@@ -92,6 +93,29 @@ TEST_F(MatchFeelTest, AGoalShowsTheScorerAndTheMinuteAndHalfTimeTheScoreEachForT
     ASSERT_EQ(match->GameState, GameStates::MatchHalf);
     EXPECT_EQ(popUpText("Title"), "HALF-TIME");
     EXPECT_EQ(popUpText("Detail"), "1 - 0");
+}
+
+TEST_F(MatchFeelTest, TheBallSoundsWhenItLandsAndMusicPlaysOnlyAroundThePlay) {
+    Load();
+    const auto* music = engine::GameObject::Find("MusicPlayer")->GetComponent<engine::AudioSource>();
+    Step(1);
+    EXPECT_TRUE(music->isPlaying()) << "over the intro";
+    SkipIntro();
+    Step(1);
+    EXPECT_FALSE(music->isPlaying()) << "the match has begun";
+
+    StepFor(Ball::SoundDebounce);  // past the sound of the ball set down for the kick-off
+    StartSettledPlay();
+    PutBall({20, 4, 12});  // clear of every footballer
+    ball->Body()->SetVelocity({0, -8, 0});
+    ASSERT_FALSE(ball->Audio()->isPlaying());
+    bool sounded = false;
+    for (int frame = 0; frame < 36 && !sounded; ++frame) {
+        Step(1);
+        sounded = ball->Audio()->isPlaying();
+    }
+    EXPECT_TRUE(sounded) << "a bounce on the grass";
+    EXPECT_GT(ball->Audio()->volume(), 0.15f) << "loud as its speed";
 }
 
 }  // namespace
