@@ -30,7 +30,9 @@ MatchPopUps::Lines MatchPopUps::For(GameStates state, const std::string& scorer,
                                     bool farsi) {
     switch (state) {
         case GameStates::Goal: {
-            const std::string when = std::to_string(minute) + "'";
+            // The minute mark stays after its number inside a Farsi line.
+            const std::string minuteMark = std::to_string(minute) + "'";
+            const std::string when = farsi ? "\u2066" + minuteMark + "\u2069" : minuteMark;
             return {MatchWords::GoalTitle.In(farsi), scorer.empty() ? when : scorer + "  " + when};
         }
         case GameStates::MatchHalf: return {MatchWords::HalfTimeTitle.In(farsi), score};
@@ -47,7 +49,7 @@ void MatchPopUps::Update() {
     if (!match || match->GameState == seen_) return;
     seen_ = match->GameState;
     const bool farsi = Localization::IsFarsi();
-    const std::string score = std::to_string(match->Team1->Score) + " - " + std::to_string(match->Team2->Score);
+    const std::string score = Localization::SidePair(std::to_string(match->Team1->Score), std::to_string(match->Team2->Score));
     const auto& goals = Gameplay::MatchStats::Goals();
     std::string scorer;
     int minute = 0;

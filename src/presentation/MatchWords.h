@@ -1,21 +1,21 @@
-// The words the match puts on screen around play, in both languages, kept together so they can
-// move into the language tables as they stand.
+// The words the match puts on screen around play, by text id in the language tables; each
+// reads in English or Farsi on request, whatever the interface language.
 #pragma once
+#include <string>
 
 namespace Varnel::Dorvalo::MatchWords {
 
 struct BilingualText {
-    const char* english;
-    const char* farsi;
-    const char* In(bool farsi_) const { return farsi_ ? farsi : english; }
+    const char* textId;
+    const std::string& In(bool farsi) const;
 };
 
 // Restart prompts; "{key}" stands for the controls. A throw-in is thrown, other restarts passed.
-constexpr BilingualText PassPrompt{"Press {key} to pass", "برای پاس {key} را بزنید"};
-constexpr BilingualText ThrowPrompt{"Press {key} to throw in", "برای پرتاب {key} را بزنید"};
+constexpr BilingualText PassPrompt{"MATCH_PASS_PROMPT"};
+constexpr BilingualText ThrowPrompt{"MATCH_THROW_PROMPT"};
 
 // Pop-up titles.
-constexpr BilingualText GoalTitle{"GOAL!", "گل!"};
-constexpr BilingualText HalfTimeTitle{"HALF-TIME", "پایان نیمه اول"};
+constexpr BilingualText GoalTitle{"MATCH_GOAL"};
+constexpr BilingualText HalfTimeTitle{"MATCH_HALF_TIME"};
 
 }  // namespace Varnel::Dorvalo::MatchWords

@@ -36,7 +36,8 @@ std::string RestartPrompt::Text(GameStates state, const std::string& key, const 
     }
     std::string text = words->In(farsi);
     const std::string controls = pad.empty() ? key : key + PadJoiner + pad;
-    text.replace(text.find("{key}"), 5, controls);
+    // A translation that drops the placeholder shows without the controls.
+    if (const size_t at = text.find("{key}"); at != std::string::npos) text.replace(at, 5, controls);
     return text;
 }
 

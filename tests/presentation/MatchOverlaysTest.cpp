@@ -39,7 +39,7 @@ TEST(MatchPopUpsText, GoalNamesTheScorerAndMinuteHalfTimeTheScore) {
     };
     EXPECT_EQ(lines(GameStates::Goal, "Ali Daei", false), "GOAL!|Ali Daei  23'");
     EXPECT_EQ(lines(GameStates::Goal, "", false), "GOAL!|23'") << "a goal nobody is credited with";
-    EXPECT_EQ(lines(GameStates::Goal, "علی دایی", true), "گل!|علی دایی  23'");
+    EXPECT_EQ(lines(GameStates::Goal, "علی دایی", true), "گل!|علی دایی  \u206623'\u2069");
     EXPECT_EQ(lines(GameStates::MatchHalf, "", true), "پایان نیمه اول|1 - 0");
     EXPECT_EQ(lines(GameStates::Play, "", false), "|");
 }

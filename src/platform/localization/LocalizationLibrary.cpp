@@ -203,14 +203,16 @@ std::optional<int> LocalizationLibrary::RecordedLanguage() {
     return std::nullopt;
 }
 
-const std::string& LocalizationLibrary::Text(std::string_view key) {
+const std::string& LocalizationLibrary::Text(std::string_view key) { return Text(gCurrent, key); }
+
+const std::string& LocalizationLibrary::Text(int code, std::string_view key) {
     EnsureLoaded();
     static std::string fallback;
-    if (const LanguageTable* table = CurrentTable())
+    if (const LanguageTable* table = FindTable(code))
         if (const auto it = table->texts.find(key); it != table->texts.end()) return it->second;
     fallback.assign(key);
-    if (gReportedMissing.insert(fallback).second)
-        Debug::LogError("No text for '" + fallback + "' in " + std::string(CodeName(gCurrent)));
+    if (gReportedMissing.insert(std::string(CodeName(code)) + ":" + fallback).second)
+        Debug::LogError("No text for '" + fallback + "' in " + std::string(CodeName(code)));
     return fallback;
 }
 

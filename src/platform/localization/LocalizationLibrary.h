@@ -45,6 +45,8 @@ public:
 
     // The current language's text for `key`. A missing key reads as the key itself, logged once.
     static const std::string& Text(std::string_view key);
+    // The text of one language, current or not (the same fallback).
+    static const std::string& Text(int code, std::string_view key);
     static bool HasText(int code, std::string_view key);
     // One line for every key that some table has and another lacks ("FA lacks 'Menu.Play'").
     static std::vector<std::string> KeysMissingFromSomeTable();
