@@ -155,7 +155,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 const char* UsageText() {
     return R"(Usage: dorvalo [options]
 
-Starts Dorvalo, a 3D football game. With no options it opens the game in a window.
+Starts Dorvalo, a 3D football game. With no options it opens the main menu in a window.
 
 General:
   --help                 show this help and exit

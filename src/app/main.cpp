@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "competitions/LeagueControl.h"
 #include "data/ContentCheck.h"
 #include "data/ContentLoader.h"
+#include "data/DataStorage.h"
+#include "data/DataStorageLoader.h"
+#include "gameplay/AutoplayControl.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/GameplayTypes.h"
 #include "data/GameSettings.h"
@@ -70,20 +74,25 @@ Gameplay::MatchChoices ChoicesFrom(const App::Options& o) {
     return choices;
 }
 
+// A quick match: --match, or any of the options that choose one.
+bool WantsQuickMatch(const App::Options& o) { return o.match || o.team1 || o.team2 || o.stadium || o.minutes; }
+
 // What a start would go wrong on, checked before any window opens: a --scene that does not
 // exist, or quick-match choices outside the content. Empty when the start is sound.
 std::string StartError(const App::Options& o) {
-    if (o.scene.empty()) return Gameplay::MatchSetup::Validate(ChoicesFrom(o));
+    if (o.scene.empty() && WantsQuickMatch(o)) return Gameplay::MatchSetup::Validate(ChoicesFrom(o));
+    if (o.scene.empty()) return "";
     if (SceneManager::Exists(o.scene)) return "";
     std::string known;
     for (const std::string& name : SceneManager::Names()) known += (known.empty() ? "" : ", ") + name;
     return "no scene named '" + o.scene + "' (known: " + known + ")";
 }
 
-// --scene opens that scene as it stands; otherwise a quick match starts from the team, stadium and
-// length options (the game's start until the menus arrive). StartError has passed them.
+// --scene opens that scene as it stands; a quick match starts from the team, stadium and length
+// options; otherwise the game opens on the main menu. StartError has passed them.
 bool StartScene(const App::Options& o) {
     std::string scene = o.scene;
+    if (scene.empty() && !WantsQuickMatch(o)) scene = Gameplay::Scenes::MainMenu;
     if (scene.empty()) {
         const Gameplay::MatchChoices choices = ChoicesFrom(o);
         Gameplay::MatchSetup::Write(choices);
@@ -274,9 +283,9 @@ int main(int argc, char** argv) {
     }
     Random::InitState(o.seed.value_or(int(std::random_device{}() & 0x7fffffff)));
     if (!ReportErrors(RegisterGameScenes(content))) return 1;
-    // Until the menus exist, a match that returns to the menu has nothing to return to: the run ends.
-    const std::string menu(Gameplay::Scenes::MainMenu);
-    if (!SceneManager::Exists(menu)) SceneManager::Register(menu, [] { Application::Quit(0); });
+    // The stores are read before any scene, so every screen and match sees the kept values.
+    DataStorageLoader::Load(&ScriptableObjects::DataStorage::Main(), &::LeagueControl::Main());
+    Gameplay::AutoplayControl::Enabled = o.autoplay;
     Application::isHeadless = o.headless;
     if (!o.screenshot.empty() && (o.headless || !o.frames)) {
         std::fprintf(stderr, "dorvalo: --screenshot needs a window and --frames N (see dorvalo --help)\n");

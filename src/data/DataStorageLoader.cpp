@@ -6,9 +6,11 @@
 
 namespace Varnel::Dorvalo {
 
-void DataStorageLoader::Start() {
-    if (m_DataStorage) m_DataStorage->LoadData();
-    if (m_LeagueControl) m_LeagueControl->LoadData();
+void DataStorageLoader::Start() { Load(m_DataStorage, m_LeagueControl); }
+
+void DataStorageLoader::Load(ScriptableObjects::DataStorage* storage, ::LeagueControl* leagues) {
+    if (storage) storage->LoadData();
+    if (leagues) leagues->LoadData();
 }
 
 }  // namespace Varnel::Dorvalo

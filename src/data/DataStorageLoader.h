@@ -17,6 +17,8 @@ public:
     ::LeagueControl* m_LeagueControl = nullptr;
 
     void Start() override;
+    // Both stores, in that order; start-up calls it before the first scene is built.
+    static void Load(ScriptableObjects::DataStorage* storage, ::LeagueControl* leagues);
 };
 
 }  // namespace Varnel::Dorvalo

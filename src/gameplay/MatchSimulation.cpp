@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/Content.h"
+#include "gameplay/AutoplayControl.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Court.h"
 #include "gameplay/GameControl.h"
@@ -37,12 +38,6 @@ constexpr float FrameClockAllowancePerMinute = 600.0f;
 std::string Validate(const SimulationOptions& o) {
     if (!(o.FixedDt > 0 && o.FixedDt <= Time::maximumDeltaTime)) return "the frame time must be above 0 and at most 1/3 s";
     return MatchSetup::Validate(o);
-}
-
-// Autoplay: team 1 and each of its footballers are handed to the AI.
-void HandTeamToAI(TeamControl& team) {
-    team.ControlType = ControlTypes::AI;
-    if (Player* current = team.Players[size_t(team.InControlPlayer)]) team.SetControlForPlayer(current);
 }
 
 // Watches the match frame by frame: the sanity figures.
@@ -160,7 +155,7 @@ public:
         GameControl::CreateTeam2First = false;
         match_ = GameControl::GeneralGameControl;
         if (!match_) return false;
-        if (options_.Autoplay) HandTeamToAI(*match_->Team1);
+        if (options_.Autoplay) AutoplayControl::HandTeamToAI(*match_->Team1);
         // The intro is skipped as a Return press would, once the squads have lined up: a line-up
         // that comes after the kick-off staging would undo it.
         while (Time::time < IntroSkipTime) Frame();

@@ -3,6 +3,7 @@
 
 #include "gameplay/GameplayTypes.h"
 #include "platform/core/SceneManager.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/MatchTemplates.h"
 #include "scenes/StadiumFile.h"
 #include "scenes/StadiumScene.h"
@@ -24,6 +25,7 @@ std::vector<std::string> RegisterStadiums(const std::string& contentDir) {
 std::vector<std::string> RegisterGameScenes(const std::string& contentDir) {
     MatchTemplates::Register();
     engine::SceneManager::Register(std::string(Gameplay::Scenes::WinCupScene1), [] { WinCupScene::Build(); });
+    engine::SceneManager::Register(std::string(Gameplay::Scenes::MainMenu), [] { MainMenuScene::Build(); });
     return RegisterStadiums(contentDir);
 }
 

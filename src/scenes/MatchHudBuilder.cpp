@@ -45,9 +45,10 @@ constexpr float MinimapDot = 20;       // in map units
 const Color Ink(1, 1, 1, 1);
 const Color Gold(0.95f, 0.78f, 0.3f, 1);
 
-// Score-bar themes by MatchUI::ScoreBarIndex: friendly and daily, Orvanta League, Persian
-// league, Premier League, LaLiga.
-std::vector<std::shared_ptr<engine::Sprite>> ScoreBarThemes() {
+}  // namespace
+
+// Friendly and daily, Orvanta League, Persian league, Premier League, LaLiga.
+std::vector<std::shared_ptr<engine::Sprite>> MatchHudBuilder::ScoreBarThemes() {
     struct Theme {
         Color top, bottom, border;
     };
@@ -63,6 +64,8 @@ std::vector<std::shared_ptr<engine::Sprite>> ScoreBarThemes() {
     return sprites;
 }
 
+namespace {
+
 engine::Text* ShadowedText(RectTransform* element, int size, TextAnchor alignment, engine::FontStyle style) {
     engine::Text* text = UiBuilder::AddText(element, "", size, alignment, Ink, style);
     text->shadow = true;
@@ -72,7 +75,7 @@ engine::Text* ShadowedText(RectTransform* element, int size, TextAnchor alignmen
 
 void BuildScoreBar(UI::MatchUI& ui, engine::Transform* screen) {
     RectTransform* bar = UiBuilder::Anchored("ScoreBar", screen, TopLeft, {Margin, -Margin}, {452, BarHeight});
-    ui.m_ScoreBars = ScoreBarThemes();
+    ui.m_ScoreBars = MatchHudBuilder::ScoreBarThemes();
     ui.m_ScoreBar = UiBuilder::AddImage(bar, ui.m_ScoreBars[0], Color::white(), Image::Type::Sliced);
 
     const auto flag = [&](const char* name, float x) {
@@ -202,13 +205,10 @@ void BuildTestButtons(UI::MatchUI& ui, engine::Transform* screen) {
 }  // namespace
 
 void MatchHudBuilder::BuildMatchHud(Gameplay::GameControl& match) {
-    engine::Canvas* canvas = UiBuilder::CreateCanvas("MatchCanvas");
     engine::GameObject* screen = match.m_MatchUI;
-    screen->transform()->SetParent(canvas->transform(), false);
-    RectTransform::Require(screen)->Stretch();
     auto* ui = screen->GetComponent<UI::MatchUI>();
     ui->m_DataStorage = match.m_DataStorage;
-    ui->canv = canvas;
+    ui->canv = screen->transform()->parent()->gameObject()->GetComponent<engine::Canvas>();
     BuildScoreBar(*ui, screen->transform());
     BuildPlayerCard(*ui, screen->transform());
     BuildPauseButton(*ui, screen->transform());

@@ -2,6 +2,12 @@
 // both flags, the scores and the clock, the card of the footballer under control, the pause
 // button, and the test-build result buttons (built hidden).
 #pragma once
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Sprite;
+}
 
 namespace Varnel::Dorvalo::Gameplay {
 class GameControl;
@@ -11,10 +17,11 @@ namespace Varnel::Dorvalo {
 
 class MatchHudBuilder {
 public:
-    // Runs inside the stadium's build, after the match controller's screens exist: puts the
-    // HUD screen (match.m_MatchUI, which carries the MatchUI component) on a new canvas and
-    // fills it.
+    // Runs inside the stadium's build: fills the HUD screen (match.m_MatchUI, which carries the
+    // MatchUI component and sits on the match canvas).
     static void BuildMatchHud(Gameplay::GameControl& match);
+    // Score-bar themes by MatchUI::ScoreBarIndex, shared with the pause screen.
+    static std::vector<std::shared_ptr<engine::Sprite>> ScoreBarThemes();
 };
 
 }  // namespace Varnel::Dorvalo

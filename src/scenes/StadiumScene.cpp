@@ -6,6 +6,7 @@
 
 #include "data/Content.h"
 #include "data/DataStorage.h"
+#include "gameplay/AutoplayControl.h"
 #include "gameplay/CameraControl.h"
 #include "gameplay/Court.h"
 #include "gameplay/GameControl.h"
@@ -20,11 +21,11 @@
 #include "platform/core/Template.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/UiBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
-#include "presentation/ExteraTimeMenuUI.h"
 #include "presentation/FadeSystem.h"
-#include "presentation/MatchUI.h"
 #include "presentation/BallHalo.h"
 #include "presentation/ControlMarker.h"
 #include "presentation/MatchMusicCues.h"
@@ -33,11 +34,10 @@
 #include "presentation/RestartPrompt.h"
 #include "presentation/SoundGallery.h"
 #include "scenes/JoystickBuilder.h"
-#include "scenes/MatchEndScreenBuilder.h"
-#include "scenes/MatchHudBuilder.h"
 #include "scenes/ReplayOverlayBuilder.h"
 #include "scenes/MatchTemplates.h"
 #include "scenes/StadiumDressing.h"
+#include "scenes/match/MatchScreens.h"
 
 namespace Varnel::Dorvalo {
 namespace {
@@ -86,12 +86,6 @@ GameObject* CameraNode(const char* name, const StadiumCameraPoint& point) {
     node->transform()->SetPosition(point.Position);
     node->transform()->SetRotation(engine::Quaternion::LookRotation(point.LookAt - point.Position));
     return node;
-}
-
-GameObject* Screen(const char* name, bool shown) {
-    GameObject* screen = GameObject::Create(name);
-    screen->SetActive(shown);
-    return screen;
 }
 
 void ConfigureRain(engine::ParticleSystem& rain) {
@@ -209,20 +203,13 @@ void StadiumScene::BuildMatchControl(const StadiumInfo& info) {
     match->m_Contents = &ScriptableObjects::Content::Main();
     match->m_DataStorage = &ScriptableObjects::DataStorage::Main();
     BuildScreens(*match);
+    GameObject::Create("AutoplayControl")->AddComponent<Gameplay::AutoplayControl>();
 }
 
 void StadiumScene::BuildScreens(GameControl& match) {
-    match.m_MatchStartMenuUI = Screen("MatchStartMenuUI", true);  // the line-up card of the intro
-    match.m_MatchUI = Screen("MatchUI", false);
-    match.m_MatchUI->AddComponent<UI::MatchUI>()->m_DataStorage = &ScriptableObjects::DataStorage::Main();
-    match.m_PauseMenuUI = Screen("PauseMenuUI", false);
-    match.m_MatchEndMenuUI = Screen("MatchEndMenuUI", false);
-    match.m_ExteraTimeMenuUI = Screen("ExteraTimeMenuUI", false);
-    auto* offer = match.m_ExteraTimeMenuUI->AddComponent<UI::ExteraTimeMenuUI>();
-    offer->m_Contents = &ScriptableObjects::Content::Main();
-    offer->m_DataStorage = &ScriptableObjects::DataStorage::Main();
-    MatchHudBuilder::BuildMatchHud(match);
-    MatchEndScreenBuilder::Build(match);
+    engine::Canvas* canvas = engine::UiBuilder::CreateCanvas("MatchCanvas");
+    MatchScreens::Context context{match, canvas->transform()};
+    MatchScreens::BuildAll(context);
     GameObject::Create("ControlMarker")->AddComponent<ControlMarker>();
     GameObject::Create("RestartPrompt")->AddComponent<RestartPrompt>();
     GameObject::Create("MatchPopUps")->AddComponent<MatchPopUps>();

@@ -15,6 +15,8 @@
 #include "platform/gui/RectMask2D.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Selectable.h"
+#include "platform/gui/Slider.h"
+#include "platform/gui/Text.h"
 #include "platform/render/Screen.h"
 
 namespace engine {
@@ -171,12 +173,68 @@ void CanvasSystem::DropVanishedPresses() {
     }
 }
 
-bool CanvasSystem::ClickButton(std::string_view objectName) {
+bool CanvasSystem::MatchesPath(const GameObject& object, std::string_view path) {
+    size_t slash = path.rfind('/');
+    std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (object.name != last) return false;
+    const Transform* ancestor = object.transform()->parent();
+    while (slash != std::string_view::npos) {
+        path = path.substr(0, slash);
+        slash = path.rfind('/');
+        last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        while (ancestor && ancestor->gameObject()->name != last) ancestor = ancestor->parent();
+        if (!ancestor) return false;
+        ancestor = ancestor->parent();
+    }
+    return true;
+}
+
+bool CanvasSystem::ClickButton(std::string_view path) {
     for (Selectable* s : Selectable::All()) {
         auto* button = dynamic_cast<Button*>(s);
-        if (button && button->gameObject()->name == objectName && button->IsInteractable()) return button->Press();
+        if (button && button->IsInteractable() && MatchesPath(*button->gameObject(), path)) return button->Press();
     }
     return false;
+}
+
+bool CanvasSystem::SetSlider(std::string_view path, float value) {
+    for (Selectable* s : Selectable::All()) {
+        auto* slider = dynamic_cast<Slider*>(s);
+        if (!slider || !slider->IsInteractable() || !MatchesPath(*slider->gameObject(), path)) continue;
+        slider->SetValue(value);
+        return true;
+    }
+    return false;
+}
+
+bool CanvasSystem::IsPanelShown(std::string_view name) {
+    for (Canvas* canvas : Canvas::All()) {
+        if (!Showing(canvas)) continue;
+        for (Transform* child : canvas->transform()->children())
+            if (child->gameObject()->activeSelf() && child->gameObject()->name == name) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> CanvasSystem::ShownPanels() {
+    std::vector<std::string> names;
+    for (Canvas* canvas : Canvas::All()) {
+        if (!Showing(canvas)) continue;
+        for (Transform* child : canvas->transform()->children())
+            if (child->gameObject()->activeSelf()) names.push_back(child->gameObject()->name);
+    }
+    return names;
+}
+
+const Text* CanvasSystem::FindShownText(std::string_view path) {
+    for (Canvas* canvas : Canvas::All()) {
+        if (!Showing(canvas)) continue;
+        std::vector<Text*> texts;
+        canvas->gameObject()->GetComponentsInChildren(texts);
+        for (const Text* text : texts)
+            if (MatchesPath(*text->gameObject(), path)) return text;
+    }
+    return nullptr;
 }
 
 void CanvasSystem::Forget(Selectable* selectable) {

@@ -2,6 +2,7 @@
 // topmost control under them, turns the canvases into triangles, and clicks named buttons
 // for scripts. Layout and hit testing run headless too; only drawing needs a context.
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace engine {
 
 class Canvas;
 class DrawList;
+class GameObject;
+class Text;
 class Graphic;
 class Selectable;
 class Transform;
@@ -36,8 +39,20 @@ public:
     // topmost graphic hit, or null.
     static Selectable* HandlerAt(Vector2 screenPoint);
 
-    // Clicks the first showing, interactable button whose object has this name; false if none.
-    static bool ClickButton(std::string_view objectName);
+    // Object paths: "Name", or "Parent/Name" (any number of parts) when several objects share a
+    // name: the earlier parts name ancestors of the object, in order from the outside in.
+    static bool MatchesPath(const GameObject& object, std::string_view path);
+
+    // Clicks the first showing, interactable button at this path; false if none.
+    static bool ClickButton(std::string_view path);
+    // Sets the first showing, interactable slider at this path, notifying; false if none.
+    static bool SetSlider(std::string_view path, float value);
+    // Panels are the direct children of the canvases: whether one of that name is showing, and
+    // the names of all that are.
+    static bool IsPanelShown(std::string_view name);
+    static std::vector<std::string> ShownPanels();
+    // The first showing label at this path, or null.
+    static const Text* FindShownText(std::string_view path);
 
     // A selectable that goes away is dropped from presses and hover.
     static void Forget(Selectable* selectable);

@@ -12,6 +12,7 @@
 #include "platform/gui/GlGuiRenderer.h"
 #include "platform/gui/GuiText.h"
 #include "platform/gui/PointerInput.h"
+#include "platform/gui/Text.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
@@ -44,6 +45,14 @@ void GuiLayer::Install() {
     hooks.beginGUI = After(std::move(hooks.beginGUI), &GuiLayer::BeginFrame);
     hooks.endGUI = After(std::move(hooks.endGUI), &GuiLayer::EndFrame);
     InputScript::SetClickHandler([](const std::string& name) { return CanvasSystem::ClickButton(name); });
+    InputScript::SetSlideHandler([](const std::string& name, float value) { return CanvasSystem::SetSlider(name, value); });
+    InputScript::SetQueries({[](const std::string& name) { return CanvasSystem::IsPanelShown(name); },
+                             [] { return CanvasSystem::ShownPanels(); },
+                             [](const std::string& path) -> std::optional<std::string> {
+                                 const Text* text = CanvasSystem::FindShownText(path);
+                                 if (!text) return std::nullopt;
+                                 return text->text;
+                             }});
 }
 
 void GuiLayer::BeginFrame() {

@@ -67,6 +67,25 @@ void PaintPointer(PixelPainter& p, int turns, Color c) {
     triangle(0.09f, c);
 }
 
+// A loudspeaker with sound waves, or with a cross where the waves would be.
+void PaintSpeaker(PixelPainter& p, bool on, Color c) {
+    const float s = float(p.width());
+    const Vector2 body[6] = {{0.14f * s, 0.38f * s}, {0.3f * s, 0.38f * s}, {0.5f * s, 0.2f * s},
+                             {0.5f * s, 0.8f * s},   {0.3f * s, 0.62f * s}, {0.14f * s, 0.62f * s}};
+    p.FillSolid([&](float x, float y) { return Shapes::InPolygon(x, y, body, 6); }, c);
+    const float stroke = 0.06f * s;
+    if (!on) {
+        TwoStrokes(p, {{0.62f * s, 0.36f * s}, {0.88f * s, 0.64f * s}}, {{0.88f * s, 0.36f * s}, {0.62f * s, 0.64f * s}},
+                   stroke, c);
+        return;
+    }
+    for (float radius : {0.2f * s, 0.34f * s})
+        p.FillSolid([&](float x, float y) {
+            const float dx = x - 0.5f * s, dy = y - 0.5f * s, d = std::sqrt(dx * dx + dy * dy);
+            return dx > 0.05f * s && std::fabs(dy) < dx * 1.1f && std::fabs(d - radius) < stroke * 0.8f;
+        }, c);
+}
+
 void PaintIcon(PixelPainter& p, IconShape shape, Color c) {
     const float s = float(p.width());
     const auto at = [s](float fx, float fy) { return Vector2(fx * s, fy * s); };
@@ -108,6 +127,8 @@ void PaintIcon(PixelPainter& p, IconShape shape, Color c) {
         case IconShape::PointerLeft: PaintPointer(p, 1, c); break;
         case IconShape::PointerUp: PaintPointer(p, 2, c); break;
         case IconShape::PointerRight: PaintPointer(p, 3, c); break;
+        case IconShape::SoundOn:
+        case IconShape::SoundOff: PaintSpeaker(p, shape == IconShape::SoundOn, c); break;
     }
 }
 

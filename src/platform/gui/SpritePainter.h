@@ -14,7 +14,7 @@ namespace engine {
 // The Pointer shapes are solid triangles with a dark rim, readable on any background.
 enum class IconShape : uint8_t {
     Pause, Play, ArrowLeft, ArrowRight, Close, Check, Star, Plus,
-    PointerDown, PointerUp, PointerLeft, PointerRight
+    PointerDown, PointerUp, PointerLeft, PointerRight, SoundOn, SoundOff
 };
 
 class SpritePainter {

@@ -1,0 +1,42 @@
+// Menu scene assembly.
+#include "scenes/MainMenuScene.h"
+
+#include "competitions/LeagueControl.h"
+#include "data/DataStorage.h"
+#include "gameplay/GameplayTypes.h"
+#include "menus/UIControl.h"
+#include "platform/core/GameObject.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/UiBuilder.h"
+#include "platform/render/Camera.h"
+#include "presentation/SoundGallery.h"
+#include "scenes/menu/MenuScreens.h"
+
+namespace Varnel::Dorvalo {
+namespace {
+
+constexpr int DialogSortingOrder = 10;
+
+engine::Transform* CanvasUnder(const char* name, engine::Transform* parent, int sortingOrder) {
+    engine::Canvas* canvas = engine::UiBuilder::CreateCanvas(name, sortingOrder);
+    canvas->transform()->SetParent(parent, false);
+    return canvas->transform();
+}
+
+}  // namespace
+
+void MainMenuScene::Build() {
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->tag = std::string(Gameplay::Tags::MainCamera);
+    camera->AddComponent<engine::Camera>()->backgroundColor = {0.02f, 0.07f, 0.1f, 1};
+    engine::GameObject::Create("SoundGallery")->AddComponent<SoundGallery>();
+
+    auto* ui = engine::GameObject::Create("UIControl")->AddComponent<UI::UIControl>();
+    ui->m_DataStorage = &ScriptableObjects::DataStorage::Main();
+    MenuScreens::Context context{*ui, CanvasUnder("MenuCanvas", ui->transform(), 0),
+                                 CanvasUnder("DialogCanvas", ui->transform(), DialogSortingOrder)};
+    MenuScreens::BuildAll(context);
+}
+
+}  // namespace Varnel::Dorvalo
