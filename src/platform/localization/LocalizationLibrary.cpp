@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <unordered_set>
@@ -41,7 +42,18 @@ LanguageTable* FindTable(int code) {
 
 const LanguageTable* CurrentTable() { return FindTable(gCurrent); }
 
+// A language table is a few kilobytes; anything far larger is damaged, and parsing it whole
+// could take more memory than the game has.
+constexpr std::uintmax_t MaxTableBytes = 1 << 20;
+
 bool ReadJson(const std::filesystem::path& path, nlohmann::json& out, std::vector<std::string>& errors) {
+    std::error_code sizeError;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && bytes > MaxTableBytes) {
+        errors.push_back(path.string() + ": " + std::to_string(bytes) + " bytes, more than a language table may hold (" +
+                         std::to_string(MaxTableBytes) + ")");
+        return false;
+    }
     std::ifstream in(path);
     if (!in) {
         errors.push_back(path.string() + ": cannot be read");
