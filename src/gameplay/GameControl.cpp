@@ -427,7 +427,8 @@ void GameControl::DetectGoalLine() {
 void GameControl::UpdateJoystick() {
     UI::Joystick* joystick = UI::Joystick::GeneralJoystick;
     if (!joystick) return;
-    const bool shown = IsJoystickState(GameState);
+    // A connected controller plays instead of the on-screen pad.
+    const bool shown = IsJoystickState(GameState) && !engine::Input::padConnected();
     if (joystick->gameObject()->activeSelf() != shown) joystick->gameObject()->SetActive(shown);
 }
 

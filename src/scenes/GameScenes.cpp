@@ -6,6 +6,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/MatchTemplates.h"
 #include "scenes/StadiumFile.h"
+#include "scenes/SettingsScreenBuilder.h"
 #include "scenes/StadiumScene.h"
 #include "scenes/WinCupScene.h"
 
@@ -26,6 +27,7 @@ std::vector<std::string> RegisterGameScenes(const std::string& contentDir) {
     MatchTemplates::Register();
     engine::SceneManager::Register(std::string(Gameplay::Scenes::WinCupScene1), [] { WinCupScene::Build(); });
     engine::SceneManager::Register(std::string(Gameplay::Scenes::MainMenu), [] { MainMenuScene::Build(); });
+    engine::SceneManager::Register(SettingsScreenBuilder::SceneName, [] { SettingsScreenBuilder::BuildScene(); });
     return RegisterStadiums(contentDir);
 }
 

@@ -101,7 +101,7 @@ void FocusNavigator::Update() {
     Scope(scope_);
     if (std::find(scope_.begin(), scope_.end(), focused_) == scope_.end()) focused_ = nullptr;
     if (Input::GetMouseButtonDown(0)) ringShown_ = false;
-    if (scope_.empty() || scopeCanvas_ != previousScope) return;  // a screen that just opened
+    if (suspended_ || scope_.empty() || scopeCanvas_ != previousScope) return;  // a screen that just opened
     Act(PressedMove());
 }
 
@@ -162,6 +162,7 @@ void FocusNavigator::Reset() {
     focused_ = nullptr;
     scopeCanvas_ = nullptr;
     ringShown_ = false;
+    suspended_ = false;
     scope_.clear();
 }
 

@@ -29,6 +29,8 @@ public:
     static Selectable* focused() { return focused_; }
     static bool ringShown() { return ringShown_ && focused_; }
     static void Focus(Selectable* selectable);
+    // While a screen reads raw keys itself (a "press a key" capture) the navigator stands aside.
+    static void SetSuspended(bool suspended) { suspended_ = suspended; }
     static void Reset();
 
     // The controls that can take the focus now, in reading order (top row first).
@@ -46,6 +48,7 @@ private:
     static inline Selectable* focused_ = nullptr;
     static inline const Canvas* scopeCanvas_ = nullptr;
     static inline bool ringShown_ = false;
+    static inline bool suspended_ = false;
     static inline std::vector<Selectable*> scope_;
 };
 
