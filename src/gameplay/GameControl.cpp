@@ -134,7 +134,7 @@ void GameControl::EnterEnd() {
     SetScreen(m_MatchUI, false);
     SetScreen(m_MatchEndMenuUI, true);
     SoundGallery::PlaySound("EndGame");
-    ReleaseBall();
+    ReleaseDeadBall();
     if (Team1->Score > Team2->Score) {
         Team1->SetGoalCelebrate();
         Team2->SetPlayersSad();
@@ -195,13 +195,15 @@ void GameControl::UpdateState() {
             AfterDelay(RestartDelay, GameStates::CornerKick, &GameControl::SetupCornerKick);
             break;
         case GameStates::MatchHalf: UpdateMatchHalf(); break;
+        case GameStates::End: HoldBallNearExit(); break;
         default: break;  // staged restarts end with the kick; End is final
     }
 }
 
-// Out of play the ball is dead: it brakes hard, as if caught by the boards and the crowd, stays
-// within OutDrift of where it left and never sinks into the ground, so that the restart delay
-// shows it near the line (beyond the boards there is no ground to stop it).
+// A dead ball (out of play, or play stopped for half-time or the end) brakes hard, as if caught
+// by the boards and the crowd, stays within OutDrift of where play stopped and never sinks into
+// the ground, so that the pause before the restart shows it there (beyond the boards there is no
+// ground to stop it).
 void GameControl::HoldBallNearExit() {
     Ball* ball = Ball::MainBall;
     engine::Rigidbody* body = ball->Body();
@@ -294,7 +296,7 @@ void GameControl::StartHalfTime() {
     SecondHalf = true;
     MatchStats::Record(MatchEvent::HalfTime);
     StartState(GameStates::MatchHalf);
-    ReleaseBall();
+    ReleaseDeadBall();
     Whistle();
     Team1->SetPlayersSad();
     Team2->SetPlayersSad();
@@ -317,6 +319,7 @@ void GameControl::AfterDelay(float delay, GameStates next, void (GameControl::*s
 }
 
 void GameControl::UpdateMatchHalf() {
+    HoldBallNearExit();
     if (Time::time <= StateStartTime + HalfTimeDelay) return;
     SetCameraFollowBall();
     Goal1 = Court::MainCourt->GoalTrigger2;
@@ -394,8 +397,7 @@ bool GameControl::DetectTouchLine() {
     // A throw-in is not an out again in its first half second; nothing else is detected then.
     if (Time::time <= StateStartTime + ThrowInGrace) return true;
     OutThrowPosition = {b.x, 0, engine::Mathf::Clamp(b.z, -size.z, size.z)};
-    BallExitPosition = b;
-    ReleaseBall();
+    ReleaseDeadBall();
     OwnerTeam = TeamOf(Ball::MainBall->LastPlayer)->OtherTeam;
     StartState(GameStates::Out);
     Whistle();
@@ -406,8 +408,7 @@ void GameControl::DetectGoalLine() {
     const Vector3 b = BallPosition();
     const Vector3 size = Court::MainCourt->FieldSize;
     if (std::fabs(b.x) <= size.x) return;
-    BallExitPosition = b;
-    ReleaseBall();
+    ReleaseDeadBall();
     const float end = engine::Mathf::Sign(b.x);
     TeamControl* attacking = engine::Mathf::Sign(Team1->AttackDirection.x) == end ? Team1 : Team2;
     TeamControl* defending = attacking->OtherTeam;
@@ -454,6 +455,11 @@ void GameControl::ReleaseBall() {
     ball->BallCollider()->SetEnabled(false);
     ball->BallCollider()->SetEnabled(true);
     ball->Dettach();
+}
+
+void GameControl::ReleaseDeadBall() {
+    BallExitPosition = BallPosition();
+    ReleaseBall();
 }
 
 void GameControl::GiveBallToPlayer(Player* player) {

@@ -52,7 +52,7 @@ public:
     float StateStartTime = 0;
     engine::Vector3 OutThrowPosition;
     engine::Vector3 CornerKickPosition;  // goal kicks and corners share it
-    engine::Vector3 BallExitPosition;    // where the ball was when it was called out of play
+    engine::Vector3 BallExitPosition;    // where the ball was when play last stopped (out, half-time, end)
     bool Pause = false;
     float SlowMoTime = 0;  // remaining real seconds of slow motion
     bool SlowMoActive = false;
@@ -130,6 +130,7 @@ private:
     void UpdateGoal();
     void AfterDelay(float delay, GameStates next, void (GameControl::*stage)());
     void UpdateMatchHalf();
+    void ReleaseDeadBall();  // ReleaseBall where play stops: HoldBallNearExit keeps it there
     void HoldBallNearExit();
     void DetectGoalsAndOuts();
     bool DetectGoal();

@@ -151,8 +151,8 @@ TEST_F(StadiumMatch, TouchLineOutGivesTheThrowInToTheOtherTeam) {
     EXPECT_TRUE(JoystickShown());
 }
 
-// A ball struck out of play is dead: in the second before the restart it stays near where it
-// left, above the grass, however hard it was hit.
+// A ball struck out of play, or in flight when the half-time whistle goes, is dead: until play
+// restarts it stays near where play stopped, above the grass, however hard it was hit.
 TEST_F(StadiumMatch, ABallOutOfPlayStaysNearWhereItLeft) {
     Load();  // for the pitch size
     const struct {
@@ -163,6 +163,7 @@ TEST_F(StadiumMatch, ABallOutOfPlayStaysNearWhereItLeft) {
         {"hard over the touch line", {10, 0.3f, size.z + 0.1f}, {5, 3, 45}, GameStates::Out},
         {"driven low over the goal line", {size.x + 0.1f, 0.3f, 12}, {110, -2, 10}, GameStates::BehindOut},
         {"skidding down into the corner", {-size.x - 0.1f, 0.3f, -size.z + 2}, {-40, -20, -30}, GameStates::Corner},
+        {"struck long as the half-time whistle goes", {0, 1, 20}, {0, 6, 60}, GameStates::MatchHalf},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -174,6 +175,7 @@ TEST_F(StadiumMatch, ABallOutOfPlayStaysNearWhereItLeft) {
         // Team 1 attacks +x: its touch makes a goal kick there and a corner at -x.
         PutBall(c.at, match->Team1->Players[4]);
         ball->Body()->SetVelocity(c.velocity);
+        if (c.out == GameStates::MatchHalf) match->MatchTime = match->MatchLimitTime * 0.5f + 0.001f;
         Step(1);
         ASSERT_EQ(match->GameState, c.out);
         const Vector3 exit = match->BallExitPosition;
