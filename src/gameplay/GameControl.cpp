@@ -86,9 +86,10 @@ void GameControl::CreateMatch() {
     Team2->MyTeamData = &content.m_Teams[size_t(store.Team2ID)];
 
     // Team1 defends -x and attacks +x in the first half.
-    if (CreateTeam2First) Team2->SetupPlayers(true, +1);
-    Team1->SetupPlayers(true, -1);
-    if (!CreateTeam2First) Team2->SetupPlayers(true, +1);
+    if (CreateTeam2First)
+        TeamControl::SetupBothSquads(*Team2, +1, *Team1, -1);
+    else
+        TeamControl::SetupBothSquads(*Team1, -1, *Team2, +1);
 
     AllPlayers.clear();
     AllPlayers.insert(AllPlayers.end(), Team1->Players.begin(), Team1->Players.begin() + Team1->PlayerCount);

@@ -229,6 +229,18 @@ void Player::ResolveTackle(float ballDistance) {
     ball.LastPlayer = this;
     GameControl::GeneralGameControl->ReleaseBall();
     ball.Body()->SetVelocity(4 * Forward() + Vector3(0, 2, 0));
+    // A carrier who updated before the tackler has already taken this frame's stride; the next
+    // physics step would carry his body through the freed ball and knock it away from the
+    // tackler. Tackled, he takes no stride, as when the tackler updates first.
+    owner->TakeBackStride();
+}
+
+void Player::TakeBackStride() {
+    if (movedFrame_ != Time::frameCount) return;
+    // Placed, not swept: the body goes back without pushing what it meets.
+    transform()->Translate(-Horizontal(TotalMovement));
+    TotalMovement = Vector3::zero();
+    movedFrame_ = -1;
 }
 
 void Player::TryTakeLooseBall() {
@@ -255,6 +267,7 @@ void Player::ApplyMovement() {
     const Vector3 displacement(TotalMovement.x * dt, -FallSpeed * dt, TotalMovement.z * dt);
     if (CharControl) CharControl->Move(displacement);
     TotalMovement = displacement;
+    movedFrame_ = Time::frameCount;
 }
 
 void Player::LapseDelayedRequests() {

@@ -185,6 +185,8 @@ private:
     void TryStartTackle(float ballDistance);
     void ResolveTackle(float ballDistance);
     void TryTakeLooseBall();
+    // Undoes this frame's displacement if it has been made already.
+    void TakeBackStride();
     void UpdateState();
     void ApplyMovement();
     void LapseDelayedRequests();
@@ -221,6 +223,7 @@ private:
     StateTransitionLog transitions_;
     // The spine lean of the last frame, so that it can be taken off again.
     bool spineLeaned_ = false;
+    int movedFrame_ = -1;  // frame of the last displacement
     engine::Quaternion spineBeforeLean_;
     engine::Quaternion spineAfterLean_;
 };

@@ -60,6 +60,8 @@ public:
     // Line-up.
     static Formation CreateFormation(int FormNum);
     void SetupPlayers(bool MatchStart, int dir);
+    // Both squads at the match start, as SetupPlayers(true, dir) of each, created slot by slot.
+    static void SetupBothSquads(TeamControl& a, int dirA, TeamControl& b, int dirB);
     void SetupPlayersLine();
 
     // Restart staging (TeamControlRestarts.cpp).
@@ -77,6 +79,9 @@ private:
     void RankClosestToLanding();
     void FollowBallWithControl();
     int FormationNumber() const;
+    Formation BeginSetup(bool MatchStart, int dir);
+    void SetupSlot(int slot, bool MatchStart, const Formation& formation);
+    void FinishSetup(bool MatchStart, int dir);
     void CreateSquadMember(int slot, PlayerRoles role);
     void PlaceAtHome(int slot, const Formation& formation);
     void LineUpOnTouchLine(int dir);

@@ -53,17 +53,43 @@ Formation TeamControl::CreateFormation(int FormNum) {
 }
 
 void TeamControl::SetupPlayers(bool MatchStart, int dir) {
+    const Formation formation = BeginSetup(MatchStart, dir);
+    for (int i = 0; i < PlayerCount; ++i) SetupSlot(i, MatchStart, formation);
+    FinishSetup(MatchStart, dir);
+}
+
+// Components update in the order they were made. Made a team at a time, every footballer of
+// the first team would act before any of the other in each frame (take a contested loose ball
+// first, sweep his body before his opponent's, ...), and the first team would win more. Made slot
+// by slot, each side going first in every other slot, neither side is favoured.
+void TeamControl::SetupBothSquads(TeamControl& a, int dirA, TeamControl& b, int dirB) {
+    const Formation formationA = a.BeginSetup(true, dirA);
+    const Formation formationB = b.BeginSetup(true, dirB);
+    for (int slot = 0; slot < SquadSize; ++slot) {
+        const bool aFirst = slot % 2 == 0;
+        (aFirst ? a : b).SetupSlot(slot, true, aFirst ? formationA : formationB);
+        (aFirst ? b : a).SetupSlot(slot, true, aFirst ? formationB : formationA);
+    }
+    a.FinishSetup(true, dirA);
+    b.FinishSetup(true, dirB);
+}
+
+Formation TeamControl::BeginSetup(bool MatchStart, int dir) {
     AttackDirection = Vector3(float(-dir), 0, 0);
     GoalCenter = Vector3(Court::MainCourt->FieldSize.x * float(dir), 0, 0);
     if (MatchStart) {
         PlayerCount = SquadSize;
         Players.assign(size_t(SquadSize), nullptr);
     }
-    const Formation formation = CreateFormation(FormationNumber());
-    for (int i = 0; i < PlayerCount; ++i) {
-        if (MatchStart) CreateSquadMember(i, formation.Roles[size_t(i)]);
-        PlaceAtHome(i, formation);
-    }
+    return CreateFormation(FormationNumber());
+}
+
+void TeamControl::SetupSlot(int slot, bool MatchStart, const Formation& formation) {
+    if (MatchStart) CreateSquadMember(slot, formation.Roles[size_t(slot)]);
+    PlaceAtHome(slot, formation);
+}
+
+void TeamControl::FinishSetup(bool MatchStart, int dir) {
     LastBallPlayer = Players[0];
     if (MatchStart) LineUpOnTouchLine(dir);
 }

@@ -425,3 +425,59 @@ TEST_F(PlayerStateMachine, GuiPassSetsTheLabelStyleAndDrawsDebugLabelsOnlyWhenAs
 
 }  // namespace
 }  // namespace FootballTest
+
+namespace FootballTest {
+namespace {
+
+class TackleOrder : public Pitch {};
+
+// A sprinting carrier is tackled from the side. Whichever of the two updates first, the freed
+// ball leaves at the tackle's own 4 m/s (the carrier's stride of that frame does not knock it on)
+// and the tackler's side comes away with it.
+TEST_F(TackleOrder, TheTacklerKeepsTheBallWhicheverTeamUpdatesFirst) {
+    for (bool carrierFirst : {true, false}) {
+        SCOPED_TRACE(carrierFirst ? "carrier updates first" : "tackler updates first");
+        SetUp();
+        Add(home, {-45, 0, 0}, PlayerRoles::GoalKeeper);
+        Add(away, {45, 0, 0}, PlayerRoles::GoalKeeper);
+        const Vector3 run(1, 0, 0);
+        const Vector3 lunge = Vector3(0.5f, 0, 0.866f);  // 30 degrees off the carrier's path
+        Player* carrier = nullptr;
+        Player* tackler = nullptr;
+        auto addCarrier = [&] { carrier = Add(away, {-4, 0, 0}, PlayerRoles::Attacker, run); };
+        auto addTackler = [&] { tackler = Add(home, -1.4f * lunge, PlayerRoles::Defender, lunge); };
+        if (carrierFirst) {
+            addCarrier();
+            addTackler();
+        } else {
+            addTackler();
+            addCarrier();
+        }
+        home->ControlType = ControlTypes::AI;
+        Begin();
+        PassCatchDelay();
+        GiveBall(carrier);
+        script->EachFrame = [&] {
+            if (carrier->OwnBall) {
+                carrier->MoveDirection = run;
+                carrier->SetCommand(PlayerCommandes::Move);
+                carrier->SetCommand(PlayerCommandes::Sprint);
+            }
+            if (Vector3::Distance(tackler->transform()->position(), carrier->transform()->position()) < 1.6f)
+                tackler->SetCommand(PlayerCommandes::Tackle);
+        };
+        for (int frame = 0; frame < 60 && carrier->OwnBall; ++frame) Step(1);
+        ASSERT_FALSE(carrier->OwnBall) << "the tackle won the ball";
+        script->EachFrame = nullptr;
+        Step(1);
+        const Vector3 v = ball->Body()->velocity();
+        EXPECT_NEAR(Vector3(v.x, 0, v.z).magnitude(), 4, 0.3f) << "no knock from the tackled carrier";
+        StepFor(1.5f);
+        ASSERT_NE(ball->Owner, nullptr);
+        EXPECT_EQ(ball->Owner->PlayerTeam, home);
+        TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace FootballTest
