@@ -130,7 +130,7 @@ TEST_F(SimulatedMatch, TheInstantReplayLeavesTheMatchUnchanged) {
 TEST_F(SimulatedMatch, EveryRestartHappensBothTeamsScoreAndNothingGoesAstray) {
     // Goal kicks are the rarest restart (one per four or five minutes); these seeds hold some.
     int kickoffs = 0, throwIns = 0, goalKicks = 0, corners = 0, team1Goals = 0, team2Goals = 0;
-    for (int seed : {20, 8, 11}) {
+    for (int seed : {13, 4, 48}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         SimulationResult r = MatchSimulation::RunSimulatedMatch(Options(seed));
         ASSERT_TRUE(r.Ok()) << r.Error;
