@@ -5,4 +5,6 @@ set(RUN_ROAD bash ${PROJECT_SOURCE_DIR}/scripts/run_road.sh $<TARGET_FILE:dorval
 add_test(NAME Road.FriendlyMatchToFullTime COMMAND ${RUN_ROAD} ${ROADS}/friendly_match.txt)
 add_test(NAME Road.FriendlyRematch COMMAND ${RUN_ROAD} ${ROADS}/friendly_rematch.txt)
 add_test(NAME Road.TutorialOnFirstStartOnly COMMAND ${RUN_ROAD} ${ROADS}/first_start.txt ${ROADS}/second_start.txt)
-set_tests_properties(Road.FriendlyMatchToFullTime Road.FriendlyRematch Road.TutorialOnFirstStartOnly PROPERTIES TIMEOUT 120)
+add_test(NAME Road.MenusByKeysAndPad COMMAND ${RUN_ROAD} ${ROADS}/keys_and_pad.txt)
+set_tests_properties(Road.FriendlyMatchToFullTime Road.FriendlyRematch Road.TutorialOnFirstStartOnly
+                     Road.MenusByKeysAndPad PROPERTIES TIMEOUT 120)

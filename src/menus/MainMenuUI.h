@@ -56,6 +56,8 @@ public:
     void BtnMuteMusic();
 
     void Start() override;
+    // Back from another screen (the settings may have muted or unmuted the sound).
+    void OnEnable() override { ShowSoundIcons(); }
 
 private:
     void ShowSoundIcons();

@@ -99,7 +99,18 @@ FocusNavigator::Move FocusNavigator::PressedMove() {
 void FocusNavigator::Update() {
     const Canvas* previousScope = scopeCanvas_;
     Scope(scope_);
-    if (std::find(scope_.begin(), scope_.end(), focused_) == scope_.end()) focused_ = nullptr;
+    const auto inScope = [](const Selectable* s) { return std::find(scope_.begin(), scope_.end(), s) != scope_.end(); };
+    if (focused_ && !inScope(focused_)) {
+        Remember(focused_);
+        focused_ = nullptr;
+    }
+    // Back on a screen, the focus is where it was when the screen was left.
+    if (!focused_)
+        for (auto it = remembered_.rbegin(); it != remembered_.rend(); ++it)
+            if (inScope(*it)) {
+                focused_ = *it;
+                break;
+            }
     if (Input::GetMouseButtonDown(0)) ringShown_ = false;
     if (suspended_ || scope_.empty() || scopeCanvas_ != previousScope) return;  // a screen that just opened
     Act(PressedMove());
@@ -123,13 +134,20 @@ void FocusNavigator::Act(Move move) {
         if (auto* button = dynamic_cast<Button*>(focused_)) button->Press();
         return;
     }
-    if (Pressed(KeyCode::Escape) || Pressed(GamepadButton::B)) {
-        for (Selectable* s : scope_)
-            if (auto* button = dynamic_cast<Button*>(s); button && button->cancel) {
-                button->Press();
-                return;
-            }
+    if (Pressed(KeyCode::Escape) || Pressed(GamepadButton::B))
+        if (Button* cancel = CancelButton()) cancel->Press();
+}
+
+// The scope's button marked cancel, else its "BtnBack" (the name every back handler has).
+Button* FocusNavigator::CancelButton() {
+    Button* back = nullptr;
+    for (Selectable* s : scope_) {
+        auto* button = dynamic_cast<Button*>(s);
+        if (!button) continue;
+        if (button->cancel) return button;
+        if (!back && button->gameObject()->name == BackButtonName) back = button;
     }
+    return back;
 }
 
 // Left and right follow the slider's run on the screen, mirrored layouts included.
@@ -140,6 +158,17 @@ void FocusNavigator::StepSlider(Move move) {
     if (slider->direction == Slider::Direction::RightToLeft) towardsEnd = !towardsEnd;
     if (CanvasSystem::layoutDirection() == LayoutDirection::RightToLeft) towardsEnd = !towardsEnd;
     slider->SetValue(slider->value() + (towardsEnd ? step : -step));
+}
+
+void FocusNavigator::Remember(Selectable* selectable) {
+    std::erase(remembered_, selectable);
+    if (remembered_.size() >= RememberedScreens) remembered_.erase(remembered_.begin());
+    remembered_.push_back(selectable);
+}
+
+void FocusNavigator::Forget(Selectable* selectable) {
+    std::erase(remembered_, selectable);
+    if (focused_ == selectable) focused_ = nullptr;
 }
 
 void FocusNavigator::Focus(Selectable* selectable) {
@@ -164,6 +193,7 @@ void FocusNavigator::Reset() {
     ringShown_ = false;
     suspended_ = false;
     scope_.clear();
+    remembered_.clear();
 }
 
 }  // namespace engine

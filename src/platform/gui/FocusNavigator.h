@@ -2,9 +2,10 @@
 // arrow keys, the d-pad and the left stick move the focus to the nearest control in that
 // direction on the screen (so a mirrored right-to-left layout is navigated mirrored), Return,
 // keypad Enter and pad A press the focused button, left and right step a focused slider, and
-// Escape or pad B press the scope's cancel button. The first direction pressed on a screen
-// focuses its first control in reading order. A ring marks the focus while keys are in use.
-// Presses in the frame a scope appears belong to what opened it and are left alone.
+// Escape or pad B press the scope's cancel button (or, without one, its "BtnBack"). The first
+// direction pressed on a screen focuses its first control in reading order. A ring marks the
+// focus while keys are in use. Presses in the frame a scope appears belong to what opened it
+// and are left alone.
 #pragma once
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 namespace engine {
 
+class Button;
 class Canvas;
 class DrawList;
 class Selectable;
@@ -32,6 +34,8 @@ public:
     // While a screen reads raw keys itself (a "press a key" capture) the navigator stands aside.
     static void SetSuspended(bool suspended) { suspended_ = suspended; }
     static void Reset();
+    // A selectable going away (Selectable's destruction calls this).
+    static void Forget(Selectable* selectable);
 
     // The controls that can take the focus now, in reading order (top row first).
     static void Scope(std::vector<Selectable*>& out);
@@ -41,7 +45,11 @@ public:
     static Rect ScreenRect(const Selectable& selectable);
 
 private:
+    static constexpr const char* BackButtonName = "BtnBack";
     static Move PressedMove();
+    static Button* CancelButton();
+    static void Remember(Selectable* selectable);
+    static constexpr size_t RememberedScreens = 16;
     static void Act(Move move);
     static void StepSlider(Move move);
 
@@ -50,6 +58,7 @@ private:
     static inline bool ringShown_ = false;
     static inline bool suspended_ = false;
     static inline std::vector<Selectable*> scope_;
+    static inline std::vector<Selectable*> remembered_;  // the focus each left screen had, latest last
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/gui/CanvasSystem.h"
+#include "platform/gui/FocusNavigator.h"
 #include "platform/gui/Graphic.h"
 #include "platform/gui/RectTransform.h"
 
@@ -24,6 +25,7 @@ void Selectable::OnDisable() {
 
 void Selectable::OnDestroy() {
     CanvasSystem::Forget(this);
+    FocusNavigator::Forget(this);
     std::erase(all_, this);
 }
 

@@ -9,6 +9,9 @@ class Transform;
 namespace Varnel::Dorvalo::Gameplay {
 class GameControl;
 }
+namespace Varnel::Dorvalo::UI {
+class PauseMenuUI;
+}
 
 namespace Varnel::Dorvalo::MatchScreens {
 
@@ -20,6 +23,8 @@ struct Context {
 void BuildLineUpCard(Context& c);
 void BuildHud(Context& c);
 void BuildPause(Context& c);
+// The statistics, controls and settings reached from the pause screen's card.
+void BuildPauseExtras(UI::PauseMenuUI& pause, engine::Transform* card, Context& c);
 void BuildExtraTimeOffer(Context& c);
 void BuildMatchEnd(Context& c);
 

@@ -62,6 +62,7 @@ void BuildPause(Context& c) {
                ButtonLook::Secondary);
     TextButton("BtnExit", root, Bottom, {140, 44}, {260, 80}, "EXIT", [pause] { pause->BtnExit(); },
                ButtonLook::Danger);
+    BuildPauseExtras(*pause, root, c);
 }
 
 }  // namespace Varnel::Dorvalo::MatchScreens

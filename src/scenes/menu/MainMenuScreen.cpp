@@ -14,6 +14,9 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/UiBuilder.h"
+#include "presentation/SettingsMenuUI.h"
+#include "presentation/SoundGallery.h"
+#include "scenes/SettingsScreenBuilder.h"
 #include "scenes/menu/MenuKit.h"
 #include "scenes/menu/MenuScreens.h"
 
@@ -92,6 +95,18 @@ void BuildSoundButton(MainMenuUI& menu, engine::Transform* screen) {
     menu.m_Sound = sound->gameObject();
 }
 
+// The settings open over the main menu and come back to it; the sound icon follows what they did.
+void BuildSettingsButton(MainMenuUI& menu, engine::Transform* screen, Context& c) {
+    UI::SettingsMenuUI* settings = SettingsScreenBuilder::Build(c.screens);
+    settings->OnBack = [m = &menu] { UI::UIControl::Show(m->gameObject()); };
+    TextButton("BtnSettings", screen, TopLeft, {160, -48}, {240, 80}, "SETTINGS_TITLE",
+               [m = &menu, settings] {
+                   SoundGallery::PlaySound("Click");
+                   UI::UIControl::Switch(m->gameObject(), settings->gameObject());
+               },
+               ButtonLook::Secondary);
+}
+
 void BuildCoins(MainMenuUI& menu, engine::Transform* screen) {
     engine::RectTransform* card = Card("CoinPanel", screen, TopRight, {-40, -48}, {230, 80}, Color(0, 0, 0, 0.45f));
     engine::RectTransform* coin = UiBuilder::Anchored("CoinIcon", card->transform(), Left, {14, 0}, {56, 56});
@@ -126,6 +141,7 @@ void BuildMainMenu(Context& c) {
     TextButton("BtnExit", root, Bottom, {170, 90}, {300, 84}, "EXIT", [menu] { menu->BtnExit(); },
                ButtonLook::Danger);
     BuildSoundButton(*menu, root);
+    BuildSettingsButton(*menu, root, c);
     BuildCoins(*menu, root);
 }
 
