@@ -6,5 +6,7 @@ add_test(NAME Road.FriendlyMatchToFullTime COMMAND ${RUN_ROAD} ${ROADS}/friendly
 add_test(NAME Road.FriendlyRematch COMMAND ${RUN_ROAD} ${ROADS}/friendly_rematch.txt)
 add_test(NAME Road.TutorialOnFirstStartOnly COMMAND ${RUN_ROAD} ${ROADS}/first_start.txt ${ROADS}/second_start.txt)
 add_test(NAME Road.MenusByKeysAndPad COMMAND ${RUN_ROAD} ${ROADS}/keys_and_pad.txt)
+add_test(NAME Road.LanguageSwitchedAndRemembered
+         COMMAND ${RUN_ROAD} ${ROADS}/first_start.txt ${ROADS}/language_toggle.txt ${ROADS}/language_remembered.txt)
 set_tests_properties(Road.FriendlyMatchToFullTime Road.FriendlyRematch Road.TutorialOnFirstStartOnly
-                     Road.MenusByKeysAndPad PROPERTIES TIMEOUT 120)
+                     Road.MenusByKeysAndPad Road.LanguageSwitchedAndRemembered PROPERTIES TIMEOUT 120)

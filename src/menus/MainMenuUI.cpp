@@ -6,7 +6,6 @@
 #include "data/Content.h"
 #include "data/DataStorage.h"
 #include "data/MatchTypes.h"
-#include "gameplay/GameplayTypes.h"
 #include "localization/CurrentLanguage.h"
 #include "menus/LeagueSelectPanel.h"
 #include "menus/UIControl.h"
@@ -14,7 +13,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/services/DeviceClock.h"
@@ -35,7 +33,10 @@ void SetShown(engine::GameObject* object, bool shown) {
 void MainMenuUI::Start() {
     ShowSoundIcons();
     if (ReturnToCompetition()) UIControl::Hide(gameObject());
-    // The interface language is the player's choice (and --language), so it is not reset here.
+    // The language the player chose last (English on the very first start); switching to
+    // English here would undo a Farsi player's choice on every visit.
+    Localization::RestoreRememberedLanguage();
+    ShowLanguageFlag();
     // A player's very first start opens on the tutorial's pages.
     UIControl::Panel tutorial = UIControl::Current()->m_TutorialUI;
     if (SwitchTutorialMode() && tutorial && gameObject()->activeSelf()) UIControl::Switch(gameObject(), tutorial);
@@ -154,20 +155,23 @@ void MainMenuUI::BtnExit() {
         UIControl::Show(UIControl::Current()->m_RateQuestionMenuUI);
 }
 
-// Every label is laid out for one reading direction, so the menu scene is built again in the
-// new language.
+// The switch relabels and mirrors every open screen at once and is remembered for the next start;
+// hidden screens catch up when they are shown.
 void MainMenuUI::BtnChangeLanguage() {
     const int language = Localization::CurrentLanguage();
-    if (language == Localization::English) {
+    if (language == Localization::English)
         Localization::SetCurrentLanguage(Localization::Farsi);
-        if (m_Flag) m_Flag->sprite = m_FlagIcons[0];
-    } else if (language == Localization::Farsi) {
+    else if (language == Localization::Farsi)
         Localization::SetCurrentLanguage(Localization::English);
-        if (m_Flag) m_Flag->sprite = m_FlagIcons[1];
-    } else {
+    else
         return;
-    }
-    engine::SceneManager::LoadScene(std::string(Gameplay::Scenes::MainMenu));
+    ShowLanguageFlag();
+}
+
+void MainMenuUI::ShowLanguageFlag() {
+    if (!m_Flag) return;
+    if (Localization::IsFarsi()) m_Flag->sprite = m_FlagIcons[0];
+    if (Localization::CurrentLanguage() == Localization::English) m_Flag->sprite = m_FlagIcons[1];
 }
 
 void MainMenuUI::BtnMuteMusic() {

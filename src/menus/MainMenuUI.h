@@ -61,6 +61,7 @@ public:
 
 private:
     void ShowSoundIcons();
+    void ShowLanguageFlag();
     bool ReturnToCompetition();
     bool SwitchTutorialMode();
     void PickDailyMatch();

@@ -117,7 +117,8 @@ void MatchItemsMenuUI::BtnAddCoin() { UIControl::Show(UIControl::Current()->m_Co
 
 MatchItemsMenuUI::Shown MatchItemsMenuUI::Snapshot() const {
     const DataStorage& s = *m_DataStorage;
-    return {s.Ball, s.Field, s.MatchMaxTime, s.Team1Kit, s.Team2Kit, s.MatchType, s.Team1ID, s.Team2ID};
+    return {s.Ball,     s.Field,   s.MatchMaxTime, s.Team1Kit, s.Team2Kit,
+            s.MatchType, s.Team1ID, s.Team2ID,      Localization::CurrentLanguage()};
 }
 
 void MatchItemsMenuUI::Update() {
@@ -130,9 +131,11 @@ void MatchItemsMenuUI::Refresh() {
     ShowBackgrounds(m_DataStorage->MatchType);
     ShowTitles();
     const int minutes = m_DataStorage->MatchMaxTime;
-    if (m_MatchTime)
-        m_MatchTime->SetText(Localization::IsFarsi() ? "\u062f\u0642\u06cc\u0642\u0647  " + std::to_string(minutes)
-                                                     : std::to_string(minutes) + " Mins");
+    if (m_MatchTime) {
+        std::string length = Localization::Text("MATCHITEMS_MINUTES");
+        if (const size_t at = length.find("{n}"); at != std::string::npos) length.replace(at, 3, std::to_string(minutes));
+        m_MatchTime->SetText(length);
+    }
     if (m_Ball) m_Ball->sprite = ItemIcons::Ball(m_Contents->m_Balls[size_t(m_DataStorage->Ball)].m_Icon);
     if (m_Field) m_Field->sprite = ItemIcons::Pitch(m_Contents->m_Fields[size_t(m_DataStorage->Field)].Icon);
     ShowArrows();

@@ -70,7 +70,7 @@ public:
 private:
     // What the screen shows; redrawn only when one of these changes.
     struct Shown {
-        int ball = -1, field = -1, time = -1, kit1 = -1, kit2 = -1, type = -1, team1 = -1, team2 = -1;
+        int ball = -1, field = -1, time = -1, kit1 = -1, kit2 = -1, type = -1, team1 = -1, team2 = -1, language = -1;
         bool operator==(const Shown&) const = default;
     };
     Shown Snapshot() const;

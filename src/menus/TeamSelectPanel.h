@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/localization/LanguageListener.h"
 
 namespace engine {
 class Image;
@@ -17,7 +18,7 @@ struct Team;
 
 namespace Varnel::Dorvalo::UI {
 
-class TeamSelectPanel : public engine::Component {
+class TeamSelectPanel : public engine::Component, public engine::LanguageListener {
 public:
     int TeamNum = 0;  // catalogue index, or index in the 8-team list of the two national leagues
     engine::Text* Title = nullptr;  // not used
@@ -51,6 +52,9 @@ public:
 
     void Start() override;
     void Update() override;
+    // The name follows a language switch, and one made while the picker was hidden.
+    void OnEnable() override { UpdateItem(); }
+    void ChangedLanguage(int) override { UpdateItem(); }
 
 private:
     struct Range {

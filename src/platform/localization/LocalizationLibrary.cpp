@@ -196,8 +196,11 @@ bool LocalizationLibrary::SetLanguage(int code) {
     EnsureLoaded();
     if (!FindTable(code)) return false;
     gCurrent = code;
-    PlayerPrefs::SetString(LastLanguageKey, std::string(CodeName(code)));
-    PlayerPrefs::Save();
+    const std::string name(CodeName(code));
+    if (PlayerPrefs::GetString(LastLanguageKey) != name) {
+        PlayerPrefs::SetString(LastLanguageKey, name);
+        PlayerPrefs::Save();
+    }
     ApplyDirection();
     NotifyListeners();
     return true;

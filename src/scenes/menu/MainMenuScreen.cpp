@@ -5,6 +5,8 @@
 #include "competitions/LeagueControl.h"
 #include "data/Content.h"
 #include "data/DataStorage.h"
+#include "localization/CurrentLanguage.h"
+#include "localization/LocalizedText.h"
 #include "menus/CoinPanel.h"
 #include "menus/MainMenuUI.h"
 #include "menus/UIControl.h"
@@ -14,6 +16,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/UiBuilder.h"
+#include "presentation/LanguageFlags.h"
 #include "presentation/SettingsMenuUI.h"
 #include "presentation/SoundGallery.h"
 #include "scenes/SettingsScreenBuilder.h"
@@ -72,8 +75,11 @@ void BuildTiles(MainMenuUI& menu, engine::Transform* screen) {
     menu.m_DailyMatchPanel = daily->gameObject();
     menu.m_DailyMatchTeamLogos[0] = Picture("DailyTeamLogo1", daily->transform(), Top, {-90, -40}, {130, 130});
     menu.m_DailyMatchTeamLogos[1] = Picture("DailyTeamLogo2", daily->transform(), Top, {90, -40}, {130, 130});
-    FixedLabel("VS", daily->transform(), Top, {0, -80}, {60, 50}, 30, engine::TextAnchor::MiddleCenter,
-               engine::FontStyle::Bold, Colors::Gold);
+    engine::Text* versus = FixedLabel("VS", daily->transform(), Top, {0, -80}, {60, 50}, 30,
+                                      engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold, Colors::Gold);
+    // The Farsi word is longer than "v": smaller, it stays clear of the flags.
+    versus->gameObject()->GetComponent<Localization::LocalizedText>()->languageFontSizes = {{Localization::English, 30},
+                                                                                            {Localization::Farsi, 22}};
 
     engine::RectTransform* tournaments = Tile("BtnTournaments", row->transform(), "MAINMENU_TOURNAMENTS",
                                               "MAINMENU_TOURNAMENTS_HINT", {0.25f, 0.35f, 0.75f, 0.96f},
@@ -123,6 +129,17 @@ void BuildCoins(MainMenuUI& menu, engine::Transform* screen) {
     menu.m_AddCoinButton = add->gameObject();
 }
 
+// The current language's flag on a round button beside the settings button, its name under it.
+void BuildLanguageButton(MainMenuUI& menu, engine::Transform* screen) {
+    engine::RectTransform* element = UiBuilder::Anchored("BtnChangeLanguage", screen, TopLeft, {420, -40}, {96, 96});
+    UiBuilder::AddImage(element, SpritePainter::Circle(Color(0.12f, 0.16f, 0.26f, 0.95f), 128));
+    menu.m_FlagIcons = {LanguageFlags::Flag(Localization::Farsi), LanguageFlags::Flag(Localization::English)};
+    menu.m_Flag = Picture("Flag", element->transform(), Center, {0, 0}, {60, 40});
+    FixedLabel("Language.Name", element->transform(), Bottom, {0, -24}, {160, 34}, 24, engine::TextAnchor::MiddleCenter,
+               engine::FontStyle::Normal, Colors::Muted);
+    UiBuilder::AddButton(element)->onClick.AddListener("BtnChangeLanguage", [m = &menu] { m->BtnChangeLanguage(); });
+}
+
 }  // namespace
 
 void BuildMainMenu(Context& c) {
@@ -142,6 +159,7 @@ void BuildMainMenu(Context& c) {
                ButtonLook::Danger);
     BuildSoundButton(*menu, root);
     BuildSettingsButton(*menu, root, c);
+    BuildLanguageButton(*menu, root);
     BuildCoins(*menu, root);
 }
 
