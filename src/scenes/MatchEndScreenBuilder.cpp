@@ -19,8 +19,7 @@
 #include "scenes/MatchStatsPanelBuilder.h"
 #include "scenes/ResultScreenKit.h"
 #include "scenes/competition/CompetitionScreens.h"
-#include "services/AppMetricaLogingEvents.h"
-#include "services/YodoControl.h"
+#include "scenes/match/MatchScreens.h"
 
 namespace Varnel::Dorvalo {
 namespace {
@@ -82,10 +81,7 @@ void MatchEndScreenBuilder::Build(Gameplay::GameControl& match) {
     engine::Transform* canvas = UiBuilder::CreateCanvas("ResultCanvas", ResultCanvasOrder)->transform();
     engine::GameObject* elimination = CompetitionScreens::BuildElimination(canvas);
     BuildMatchEnd(match, canvas)->m_OrvantaLeagueEliminateMenuUI = elimination;
-
-    engine::GameObject* services = engine::GameObject::Create("Services");
-    services->AddComponent<Services::YodoControl>();
-    services->AddComponent<Services::AppMetricaLogingEvents>();
+    MatchScreens::BuildMatchAdvertising(match);
 }
 
 }  // namespace Varnel::Dorvalo

@@ -17,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/UiBuilder.h"
 #include "platform/math/Mathf.h"
@@ -100,7 +101,9 @@ void BuildCamera() {
 }
 
 void BuildOverlay(const SO::Team& team) {
-    engine::Transform* canvas = engine::UiBuilder::CreateCanvas("CupWinCanvas")->transform();
+    engine::Transform* canvas =
+        engine::UiBuilder::Stretched("CupWinMenuUI", engine::UiBuilder::CreateCanvas("CupWinCanvas")->transform())
+            ->transform();
     ResultScreenKit::Title(canvas, "REWARD_TITLE");
     engine::Text* name = engine::UiBuilder::AddText(
         engine::UiBuilder::Anchored("WinnerName", canvas, ResultScreenKit::Top, {0, -110}, {900, 60}),

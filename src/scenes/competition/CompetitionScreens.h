@@ -9,6 +9,10 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+namespace Varnel::Dorvalo::MenuScreens {
+struct Context;
+}
+
 namespace Varnel::Dorvalo::CompetitionScreens {
 
 struct Panels {
@@ -31,6 +35,8 @@ void BuildLeagueTables(engine::Transform* screens, Panels& p);
 void BuildOrvantaGraph(engine::Transform* screens, Panels& p);
 void BuildReward(engine::Transform* screens, Panels& p);
 void BuildCoinScreens(engine::Transform* dialogs, Panels& p);
+// The four club pickers, straight into the menu controller's fields.
+void BuildClubPickers(MenuScreens::Context& c);
 // The elimination screen; the stadium scene places one too.
 engine::GameObject* BuildElimination(engine::Transform* parent);
 void Wire(const Panels& p);

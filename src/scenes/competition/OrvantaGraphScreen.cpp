@@ -99,6 +99,8 @@ void BuildBracket(OrvantaLeagueGraphMenuUI& screen, engine::Transform* page) {
             Kit::Picture(chart->transform(), "ChartTeamFlags" + std::to_string(i), at, {ChartFlag, ChartFlag});
     }
     Kit::Coin(chart->transform(), {0, 290}, 70);  // the trophy above the winner's slot
+    Texts::Label(chart->transform(), "KNOCKOUT", Kit::Middle, {0, -330}, {400, 50}, 30, TextAnchor::MiddleCenter,
+                 Kit::Muted);
     screen.ChartPlayerTeam = Marker(chart->transform(), "ChartPlayerTeam", ChartFlag);
 }
 

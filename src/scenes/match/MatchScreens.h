@@ -27,6 +27,8 @@ void BuildPause(Context& c);
 void BuildPauseExtras(UI::PauseMenuUI& pause, engine::Transform* card, Context& c);
 void BuildExtraTimeOffer(Context& c);
 void BuildMatchEnd(Context& c);
+// The scene's advertising glue and analytics, once the screens exist.
+void BuildMatchAdvertising(Gameplay::GameControl& match);
 
 // Every builder, in the order the panels stack.
 void BuildAll(Context& c);

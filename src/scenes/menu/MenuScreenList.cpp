@@ -7,6 +7,7 @@ void BuildAll(Context& c) {
     static constexpr Builder builders[] = {
         BuildMainMenu, BuildLeagueSelect, BuildFriendlyTeamMenu, BuildMatchItems,
         BuildSquad,    BuildMatchLoading, BuildTutorial,         BuildNotices,
+        BuildCompetitions,
     };
     for (Builder build : builders) build(c);
 }

@@ -29,6 +29,7 @@ void BuildSquad(Context& c);
 void BuildMatchLoading(Context& c);
 void BuildTutorial(Context& c);
 void BuildNotices(Context& c);
+void BuildCompetitions(Context& c);  // tables, bracket, pickers, results and coins: after the others
 
 // Every builder, in the order the panels stack (later ones draw over earlier ones).
 void BuildAll(Context& c);
