@@ -12,6 +12,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "presentation/MeshShapes.h"
+#include "presentation/NearStandCutAway.h"
 
 namespace Varnel::Dorvalo {
 namespace {
@@ -118,16 +119,17 @@ void StadiumStands::Build(const Layout& layout) {
         engine::Matrix4x4 place;
         bool roofed;
         int rows;
+        bool near;  // on the cameras' side
     };
     // The near stand is low and open: the match cameras look over it.
     const Placement sides[4] = {
-        {longLength, engine::Matrix4x4::TRS({0, 0, layout.half.y + front}, {}, Vector3::one()), true, layout.rows},
+        {longLength, engine::Matrix4x4::TRS({0, 0, layout.half.y + front}, {}, Vector3::one()), true, layout.rows, false},
         {longLength, engine::Matrix4x4::TRS({0, 0, -layout.half.y - front}, engine::Quaternion::Euler(0, 180, 0), Vector3::one()),
-         false, NearRows},
+         false, NearRows, true},
         {endLength, engine::Matrix4x4::TRS({layout.half.x + front, 0, 0}, engine::Quaternion::Euler(0, 90, 0), Vector3::one()),
-         false, layout.rows},
+         false, layout.rows, false},
         {endLength, engine::Matrix4x4::TRS({-layout.half.x - front, 0, 0}, engine::Quaternion::Euler(0, -90, 0), Vector3::one()),
-         false, layout.rows},
+         false, layout.rows, false},
     };
     auto material = engine::Material::Create(engine::ShaderKind::Lit);
     material->name = "Stands";
@@ -141,7 +143,8 @@ void StadiumStands::Build(const Layout& layout) {
         rows.rows = std::min(side.rows, layout.rows);
         Crowd(builder, rows, side.length, draw);
         Terrace(builder, rows, side.length, side.roofed);
-        Show("Stand", stand, side.place, material);
+        engine::GameObject* shown = Show(side.near ? "NearStand" : "Stand", stand, side.place, material);
+        if (side.near) shown->AddComponent<NearStandCutAway>()->FrontZ = -layout.half.y - front;
     }
 }
 

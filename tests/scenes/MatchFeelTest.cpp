@@ -3,7 +3,9 @@
 #include "gameplay/InputBindings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/gui/Text.h"
+#include "platform/render/Renderer.h"
 #include "presentation/ControlMarker.h"
+#include "presentation/NearStandCutAway.h"
 #include "presentation/PopUpUI_Goal.h"
 #include "presentation/RestartPrompt.h"
 #include "scenes/StadiumFixture.h"
@@ -116,6 +118,25 @@ TEST_F(MatchFeelTest, TheBallSoundsWhenItLandsAndMusicPlaysOnlyAroundThePlay) {
     }
     EXPECT_TRUE(sounded) << "a bounce on the grass";
     EXPECT_GT(ball->Audio()->volume(), 0.15f) << "loud as its speed";
+}
+
+TEST_F(MatchFeelTest, TheNearStandGivesWayToALowCameraAtTheNearTouchLine) {
+    using Varnel::Dorvalo::NearStandCutAway;
+    Load();
+    const auto& cut = *engine::GameObject::Find("NearStand")->GetComponent<NearStandCutAway>();
+    SkipIntro();
+    StartSettledPlay();
+    struct Case {
+        float heightAngle, ballZ;
+        bool cut;
+    };
+    for (Case c : {Case{20, -size.z + 1, true}, Case{70, 0, false}}) {
+        CameraControl::MainCameraControl->CameraHeightAngle = c.heightAngle;
+        PutBall({0, 0.2f, c.ballZ});
+        StepFor(1.5f);  // the camera glides there
+        EXPECT_EQ(cut.CutAway(), c.cut) << c.heightAngle;
+        EXPECT_EQ(engine::GameObject::Find("NearStand")->GetComponent<engine::Renderer>()->enabled(), !c.cut);
+    }
 }
 
 }  // namespace
