@@ -143,7 +143,7 @@ void StadiumStands::Build(const Layout& layout) {
         rows.rows = std::min(side.rows, layout.rows);
         Crowd(builder, rows, side.length, draw);
         Terrace(builder, rows, side.length, side.roofed);
-        engine::GameObject* shown = Show(side.near ? "NearStand" : "Stand", stand, side.place, material);
+        engine::GameObject* shown = Show("Stand", stand, side.place, material);
         if (side.near) shown->AddComponent<NearStandCutAway>()->FrontZ = -layout.half.y - front;
     }
 }

@@ -134,11 +134,11 @@ void Weather(const StadiumInfo& info) {
     if (info.Weather == "rain") {
         auto streak = std::make_shared<engine::Texture2D>(16, 16, Color::clear());
         for (int y = 0; y < 16; ++y) {
-            streak->SetPixel(7, y, {1, 1, 1, 0.3f + 0.04f * float(y)});
-            streak->SetPixel(8, y, {1, 1, 1, 0.2f + 0.03f * float(y)});
+            streak->SetPixel(7, y, {1, 1, 1, 0.5f + 0.03f * float(y)});
+            streak->SetPixel(8, y, {1, 1, 1, 0.4f + 0.03f * float(y)});
         }
         material->mainTexture = streak;
-        particles->startSize = {0.35f, 0.6f};  // a streak's length; the texture keeps it thin
+        particles->startSize = {0.55f, 0.9f};  // a streak's length; the texture keeps it thin
     } else {
         material->mainTexture = engine::BuiltinAssets::SoftDiscTexture();
         // Flakes big enough to see from the camera's distance, settling at about 6 m/s so that
@@ -158,7 +158,7 @@ void Weather(const StadiumInfo& info) {
 void StadiumDressing::Dress(const StadiumInfo& info) {
     const StadiumLook& look = info.Look;
     StadiumLighting::Apply({look.Sky, ToColor(look.SkyTop), ToColor(look.SkyHorizon), ToColor(look.FogColor),
-                            look.FogDensity, look.Floodlights, info.Weather != "none"});
+                            look.FogDensity, look.Floodlights, info.Weather != "none", PitchHalf(info)});
     Grass(info);
     GoalFrames::Build({info.FieldSize.x, info.GoalWidth, info.GoalHeight, info.GoalDepth, info.PostRadius});
     AdBoards::Build(PitchHalf(info), info.BoardDistance, info.BoardHeight, ToColors(look.BoardColors));

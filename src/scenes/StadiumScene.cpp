@@ -88,12 +88,15 @@ GameObject* CameraNode(const char* name, const StadiumCameraPoint& point) {
     return node;
 }
 
+// Heavy enough to read in play: the drops live long enough to fall from above the camera to the
+// grass it looks at.
 void ConfigureRain(engine::ParticleSystem& rain) {
-    rain.rateOverTime = 400;
-    rain.startLifetime = {1.2f, 1.6f};
+    rain.maxParticles = 2600;
+    rain.rateOverTime = 1200;
+    rain.startLifetime = {1.5f, 2.0f};
     rain.startSpeed = {0, 0};
     rain.startSize = {0.04f, 0.08f};
-    rain.startColor = {0.75f, 0.8f, 0.9f, 0.6f};
+    rain.startColor = {0.82f, 0.87f, 0.95f, 0.8f};
     rain.gravityModifier = 2.0f;
 }
 

@@ -123,7 +123,11 @@ TEST_F(MatchFeelTest, TheBallSoundsWhenItLandsAndMusicPlaysOnlyAroundThePlay) {
 TEST_F(MatchFeelTest, TheNearStandGivesWayToALowCameraAtTheNearTouchLine) {
     using Varnel::Dorvalo::NearStandCutAway;
     Load();
-    const auto& cut = *engine::GameObject::Find("NearStand")->GetComponent<NearStandCutAway>();
+    const NearStandCutAway* found = nullptr;
+    for (const auto& object : engine::World::Objects())
+        if (auto* c = object->GetComponent<NearStandCutAway>()) found = c;
+    ASSERT_NE(found, nullptr);
+    const NearStandCutAway& cut = *found;
     SkipIntro();
     StartSettledPlay();
     struct Case {
@@ -135,7 +139,7 @@ TEST_F(MatchFeelTest, TheNearStandGivesWayToALowCameraAtTheNearTouchLine) {
         PutBall({0, 0.2f, c.ballZ});
         StepFor(1.5f);  // the camera glides there
         EXPECT_EQ(cut.CutAway(), c.cut) << c.heightAngle;
-        EXPECT_EQ(engine::GameObject::Find("NearStand")->GetComponent<engine::Renderer>()->enabled(), !c.cut);
+        EXPECT_EQ(cut.gameObject()->GetComponent<engine::Renderer>()->enabled(), !c.cut);
     }
 }
 

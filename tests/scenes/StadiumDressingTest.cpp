@@ -1,7 +1,9 @@
 // The stadium as it is seen. On a real OpenGL context (skipped cleanly without one) the
 // kick-off view shows green grass in the lower middle, both teams' shirts on their footballers
-// and the ball. Headless: weather stadiums fill the air, the crowd is thousands of figures in a
-// few draws, and the pitch lines are where a pitch has them.
+// and the ball; dusk and floodlit night keep the grass green and the lines white; a low camera at
+// the near touch line sees the pitch, not the near stand. Headless: weather stadiums fill the
+// air, the crowd is thousands of figures in a few draws, and the pitch lines are where a pitch
+// has them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,6 +111,59 @@ TEST_F(StadiumPicture, KickOffShowsThePitchBothKitsAndTheBall) {
         }
     EXPECT_GE(white, 2) << "the ball shows on the centre spot";
     EXPECT_GT(engine::Graphics::stats().drawCalls, 20);
+}
+
+// The share of sampled pixels of the view's middle band that are grass.
+float GrassShare(const PngPicture& picture, int fromY, int toY) {
+    int green = 0, total = 0;
+    for (int y = fromY; y < toY; y += 3)
+        for (int x = picture.width() / 5; x < 4 * picture.width() / 5; x += 3, ++total) green += Green(picture.AtScreen(x, y));
+    return float(green) / float(std::max(total, 1));
+}
+
+PngPicture Snapshot(const char* name) {
+    ScratchDir dir;
+    const std::string path = dir.File(name);
+    PngPicture picture;
+    EXPECT_TRUE(engine::Graphics::WriteScreenshot(path));
+    EXPECT_TRUE(picture.Load(path));
+    return picture;
+}
+
+// At dusk and under floodlights the grass reads green and the halfway line white, not tinted.
+TEST_F(StadiumPicture, GrassStaysGreenAndTheLinesWhiteAtEveryHour) {
+    for (const char* scene : {"Stadium_4", "Stadium_6"}) {
+        SCOPED_TRACE(scene);
+        engine::World::Reset();
+        Load(scene);
+        SkipIntro();
+        Step(90);
+        const PngPicture picture = Snapshot("hour.png");
+        EXPECT_GT(GrassShare(picture, picture.height() / 10, picture.height() / 2), 0.5f);
+        int white = 0;  // the halfway line between the centre circle and the far touch line
+        for (float z = 12; z <= 20; z += 2) {
+            const Vector3 at = engine::Camera::main()->WorldToScreenPoint({0, 0.02f, z});
+            for (int dx = -3; dx <= 3; ++dx) {
+                if (!picture.Inside(int(at.x) + dx, int(at.y))) continue;
+                const Rgb p = picture.AtScreen(int(at.x) + dx, int(at.y));
+                const int low = std::min({p.r, p.g, p.b}), high = std::max({p.r, p.g, p.b});
+                white += low > 140 && high - low < 40 ? 1 : 0;
+            }
+        }
+        EXPECT_GE(white, 3) << "the line reads white";
+    }
+}
+
+// A low camera following the ball along the near touch line looks past the near stand.
+TEST_F(StadiumPicture, ALowCameraAtTheNearTouchLineSeesThePitch) {
+    Load("Stadium_1");
+    SkipIntro();
+    StartSettledPlay();
+    CameraControl::MainCameraControl->CameraHeightAngle = 20;
+    PutBall({0, 0.2f, -size.z + 1});
+    StepFor(2);
+    const PngPicture picture = Snapshot("low.png");
+    EXPECT_GT(GrassShare(picture, picture.height() / 3, picture.height()), 0.6f) << "grass, not the stand";
 }
 
 class StadiumLooks : public StadiumMatch {};

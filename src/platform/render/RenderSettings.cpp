@@ -30,6 +30,7 @@ SkyMode RenderSettings::skyMode = kDefaults.skyMode;
 Color RenderSettings::skyTopColor = kDefaults.skyTopColor;
 Color RenderSettings::skyHorizonColor = kDefaults.skyHorizonColor;
 Color RenderSettings::skyGroundColor = kDefaults.skyGroundColor;
+RenderSettings::LightPool RenderSettings::lightPool;
 
 void RenderSettings::Reset() {
     ambientLight = kDefaults.ambientLight;
@@ -43,6 +44,7 @@ void RenderSettings::Reset() {
     skyTopColor = kDefaults.skyTopColor;
     skyHorizonColor = kDefaults.skyHorizonColor;
     skyGroundColor = kDefaults.skyGroundColor;
+    lightPool = {};
 }
 
 }  // namespace engine

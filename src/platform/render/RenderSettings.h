@@ -1,5 +1,6 @@
 // Scene-wide look: ambient light, fog and the sky. Scene builders set these when they build.
 #pragma once
+#include "platform/math/Vector2.h"
 #include "platform/render/Color.h"
 
 namespace engine {
@@ -12,6 +13,15 @@ enum class SkyMode {
 
 class RenderSettings {
 public:
+    // Ground lit by floodlights: full light over the rectangle (half extents in X and Z round
+    // the origin), falling to `lightBeyond` of it over `fadeDistance` metres outside. Off while
+    // the fade distance is 0.
+    struct LightPool {
+        Vector2 halfSize;
+        float fadeDistance = 0;
+        float lightBeyond = 1;
+    };
+
     static Color ambientLight;
     static bool fog;
     static FogMode fogMode;
@@ -23,6 +33,7 @@ public:
     static Color skyTopColor;
     static Color skyHorizonColor;
     static Color skyGroundColor;
+    static LightPool lightPool;
 
     // Back to the defaults: a clear day over a green pitch (scene switches and tests).
     static void Reset();

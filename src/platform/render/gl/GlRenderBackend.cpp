@@ -103,7 +103,7 @@ bool GlRenderBackend::BuildPrograms(std::string& error) {
            m.Uniform("uLit"),          m.Uniform("uCutout"),       m.Uniform("uAdditive"),
            m.Uniform("uSunDirection"), m.Uniform("uSunColor"),     m.Uniform("uAmbient"),
            m.Uniform("uCameraPosition"), m.Uniform("uFogMode"),    m.Uniform("uFogColor"),
-           m.Uniform("uFogParams")};
+           m.Uniform("uFogParams"),    m.Uniform("uLightPool")};
     const GlProgram& s = skyProgram_;
     su_ = {s.Uniform("uViewProjection"), s.Uniform("uTop"), s.Uniform("uHorizon"), s.Uniform("uGround")};
     glUseProgram(meshProgram_.id());
@@ -181,6 +181,8 @@ void GlRenderBackend::SetFrameUniforms(const RenderView& view) {
     SetColour3(mu_.fogColor, RenderSettings::fogColor);
     glUniform3f(mu_.fogParams, RenderSettings::fogDensity, RenderSettings::fogStartDistance,
                 RenderSettings::fogEndDistance);
+    const RenderSettings::LightPool& pool = RenderSettings::lightPool;
+    glUniform4f(mu_.lightPool, pool.halfSize.x, pool.halfSize.y, pool.fadeDistance, pool.lightBeyond);
 }
 
 void GlRenderBackend::RenderCamera(const Camera& camera, RenderStats& stats) {

@@ -45,7 +45,7 @@ private:
 
     struct MeshUniforms {
         int model, normalMatrix, viewProjection, texST, mainTex, textured, color, lit, cutout, additive;
-        int sunDirection, sunColor, ambient, cameraPosition, fogMode, fogColor, fogParams;
+        int sunDirection, sunColor, ambient, cameraPosition, fogMode, fogColor, fogParams, lightPool;
     };
     struct SkyUniforms {
         int viewProjection, top, horizon, ground;

@@ -16,6 +16,7 @@ uniform vec4 uTexST;         // scale xy, offset zw
 uniform vec3 uSunDirection;  // toward the sun
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
+uniform vec4 uLightPool;     // half extents xy of the lit ground, fade distance, light left beyond (z = 0: none)
 out vec3 vWorldPosition;
 out vec2 vUV;
 out vec4 vColor;
@@ -29,8 +30,16 @@ void main() {
     // Lighting per vertex: the art is low-poly and the sun directional, and the software
     // rasteriser pays for every per-pixel instruction. Both sides, for two-sided surfaces.
     float d = dot(normalize(uNormalMatrix * aNormal), uSunDirection);
-    vLightFront = uAmbient + uSunColor * max(d, 0.0);
-    vLightBack = uAmbient + uSunColor * max(-d, 0.0);
+    // Floodlights light a pool round the pitch: beyond it the light falls away with distance.
+    float pool = 1.0;
+    if (uLightPool.z > 0.0) {
+        float beyond = length(max(abs(world.xz) - uLightPool.xy, 0.0));
+        pool = mix(1.0, uLightPool.w, clamp(beyond / uLightPool.z, 0.0, 1.0));
+    }
+    vec3 sun = uSunColor * pool;
+    vec3 ambient = uAmbient * mix(1.0, pool, 0.5);
+    vLightFront = ambient + sun * max(d, 0.0);
+    vLightBack = ambient + sun * max(-d, 0.0);
     gl_Position = uViewProjection * world;
 }
 )";
