@@ -4,15 +4,19 @@
 #include "data/DataStorage.h"
 #include "menus/UIControl.h"
 #include "platform/core/Application.h"
+#include "platform/services/PlatformInfo.h"
+#include "services/RvManger.h"
 
 namespace Varnel::Dorvalo::UI {
 
-// Without a store to review in, the answer is kept all the same, so Exit quits at once from now
-// on, and the prompt gives way to the menu instead of doing nothing.
+// The store's review flow runs on phones; on the desktop, which has no store to review in, the
+// answer is kept all the same, so Exit quits at once from now on, and the prompt gives way to
+// the menu instead of doing nothing.
 void RateQuestionMenuUI::Yes() {
     m_DataStorage->m_PlayerCommented = true;
     m_DataStorage->SaveData();
-    if (ReviewRequested) ReviewRequested();
+    if (Services::RvManger* review = Services::RvManger::m_Current; review && engine::PlatformInfo::IsTouch())
+        review->StartReviewProcess();
     UIControl::Switch(gameObject(), UIControl::Current()->m_MainMenuUI);
 }
 

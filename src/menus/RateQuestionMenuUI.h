@@ -1,7 +1,5 @@
 // The rate prompt shown by the main menu's exit button until the user has accepted it.
 #pragma once
-#include <functional>
-
 #include "platform/core/Component.h"
 
 namespace Varnel::Dorvalo::ScriptableObjects {
@@ -13,8 +11,6 @@ namespace Varnel::Dorvalo::UI {
 class RateQuestionMenuUI : public engine::Component {
 public:
     ScriptableObjects::DataStorage* m_DataStorage = nullptr;
-    // The store-review flow; the platform services set it where a review prompt exists.
-    static inline std::function<void()> ReviewRequested;
 
     // Remembers the answer and opens the review flow; back to the menu.
     void Yes();

@@ -17,6 +17,7 @@
 #include "presentation/GeneralHelper.h"
 #include "presentation/MatchUI.h"
 #include "presentation/SoundGallery.h"
+#include "services/YodoControl.h"
 
 namespace Varnel::Dorvalo::UI {
 namespace {
@@ -63,11 +64,12 @@ void PauseMenuUI::BtnRematch() { LeaveTo(engine::SceneManager::ActiveSceneName()
 void PauseMenuUI::LeaveTo(const std::string& scene) {
     SoundGallery::PlaySound("Click");
     engine::Time::timeScale = 1;
-    if (!ScriptableObjects::DataStorage::CheckInternet() || !LoadInterstitialAd) {
+    Services::YodoControl* ads = Services::YodoControl::m_Current;
+    if (!ScriptableObjects::DataStorage::CheckInternet() || !ads) {
         engine::SceneManager::LoadScene(scene);
         return;
     }
-    LoadInterstitialAd();
+    ads->LoadInterstitialAd();
     Invoke("LoadScene", LeaveDelay, [scene] { engine::SceneManager::LoadScene(scene); });
 }
 

@@ -3,7 +3,6 @@
 // resume, rematch and exit.
 #pragma once
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,9 +40,6 @@ public:
     static constexpr float MinAngle = 20, AngleRange = 50;
     static constexpr float MinDistance = 10, DistanceRange = 30;
     static constexpr float LeaveDelay = 1;  // seconds for the interstitial before the scene changes
-
-    // Shows an interstitial before the scene changes; the advertising service sets it.
-    static inline std::function<void()> LoadInterstitialAd;
 
     void BtnResume();
     void BtnExit();
