@@ -1,6 +1,6 @@
 // Costs of the interface language. A switch with every screen of a scene built (the menu scene
 // when it exists), timed for the switch itself and for the frame after it, which lays out and
-// shapes the new words; with only the open screens told, and with every screen shown. And the
+// shapes the new words; as the game makes it, and with every screen relabelled at once. And the
 // glyph atlas each language needs on its own engine: every label of every scene at its
 // 1280x720 pixel size, and every team and footballer name at the list and card sizes.
 #include <benchmark/benchmark.h>
@@ -20,8 +20,10 @@
 #include "platform/core/World.h"
 #include "platform/gui/DrawList.h"
 #include "platform/gui/GuiLayer.h"
+#include "platform/gui/GuiText.h"
 #include "platform/gui/Text.h"
 #include "platform/input/Input.h"
+#include "platform/localization/LanguageListener.h"
 #include "platform/render/Screen.h"
 #include "platform/text/TextEngine.h"
 
@@ -34,7 +36,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float Frame = 1.0f / 60.0f;
 
-std::string SceneToMeasure() { return SceneManager::Exists("MainMenu") ? "MainMenu" : "Stadium_1"; }
+std::string SceneToMeasure() {
+    LoadGameOnce();  // registers the scenes
+    return SceneManager::Exists("MainMenu") ? "MainMenu" : "Stadium_1";
+}
 
 bool LoadScene(const std::string& scene, int language) {
     if (!LoadGameOnce()) return false;
@@ -54,11 +59,23 @@ bool LoadScene(const std::string& scene, int language) {
     return true;
 }
 
-// Shows every object of the scene, hidden screens included.
-void ShowEverything() {
-    std::vector<GameObject*> all;
-    for (const auto& object : World::Objects()) all.push_back(object.get());
-    for (GameObject* object : all) object->SetActive(true);
+// The worst case of a switch: every listener of the scene told, hidden screens included, and
+// every label's new words shaped at its 720p size (what showing each screen in turn would cost).
+void RelabelEverything(int language) {
+    for (const auto& object : World::Objects())
+        for (const auto& component : object->components())
+            if (auto* listener = dynamic_cast<LanguageListener*>(component.get())) listener->ChangedLanguage(language);
+    TextEngine* engine = GuiText::Engine();
+    if (!engine) return;
+    for (const auto& object : World::Objects())
+        for (const auto& component : object->components())
+            if (const auto* label = dynamic_cast<const Text*>(component.get()); label && !label->text.empty()) {
+                TextStyle style;
+                style.pixelSize = int(std::lround(label->fontSize * 720.0 / 900.0));
+                style.bold = label->fontStyle == FontStyle::Bold;
+                style.arabicFirst = label->font && label->font->arabicFirst;
+                engine->Layout(label->text, style);
+            }
 }
 
 // The GUI pass of one frame, headless: layout, the canvases' triangles and the text they shape.
@@ -69,13 +86,14 @@ void GuiFrame(DrawList& list) {
     GuiLayer::BuildDrawList(list);
 }
 
-// Arg: 0 only the open screens, 1 every screen shown. English and Farsi in turn.
+// Arg: 0 the switch as the game makes it (the open screens relabel, hidden ones when shown),
+// 1 every screen relabelled and shaped at once. English and Farsi in turn.
 void BM_LanguageSwitch(benchmark::State& state) {
     if (!LoadScene(SceneToMeasure(), L::English)) {
         state.SkipWithError("no content");
         return;
     }
-    if (state.range(0) == 1) ShowEverything();
+    const bool everything = state.range(0) == 1;
     DrawList list;
     GuiFrame(list);
     int language = L::English;
@@ -85,6 +103,7 @@ void BM_LanguageSwitch(benchmark::State& state) {
         language = language == L::English ? L::Farsi : L::English;
         const auto start = Clock::now();
         L::SetCurrentLanguage(language);
+        if (everything) RelabelEverything(language);
         const auto switched = Clock::now();
         GuiFrame(list);
         const double s = std::chrono::duration<double, std::milli>(switched - start).count();
