@@ -61,6 +61,19 @@ struct BidiCase {
     std::vector<uint32_t> leftToRight;  // drawn code point indices as the bidi rules order them
 };
 
+TEST_F(TextLayoutTest, NumbersInTheArabicFamilyKeepTheirOrder) {
+    // A Farsi label's font puts digit-only texts (a counter, a score) in Noto Sans Arabic.
+    TextStyle style = Style(24);
+    style.arabicFirst = true;
+    for (const std::string counter : {"1 / 57", "12 - 3", "00 : 45"}) {
+        const TextLayout& layout = text->Layout(counter, style);
+        std::vector<uint32_t> inOrder;
+        for (uint32_t i = 0; i < counter.size(); ++i)
+            if (counter[i] != ' ') inOrder.push_back(i);
+        EXPECT_EQ(VisualClusters(layout.Quads()), inOrder) << counter;
+    }
+}
+
 TEST_F(TextLayoutTest, MixedLabelsFollowTheBidiRules) {
     const std::string bazi = kBazi;  // code points 0..3, then a space at 4
     const std::vector<BidiCase> cases = {
