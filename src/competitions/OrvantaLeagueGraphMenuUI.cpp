@@ -85,6 +85,7 @@ void OrvantaLeagueGraphMenuUI::ShowGroups() {
     if (!GroupPlayerTeam || slot < 0 || slot >= GroupClubs) return;
     if (engine::GameObject* group = GroupPanels[slot / KnockoutBracket::kGroupSize])
         GroupPlayerTeam->transform()->SetParent(group->transform(), false);
+    GroupPlayerTeam->transform()->SetAsFirstSibling();  // beneath the flags
     PlaceOver(GroupPlayerTeam, GroupTeamFlag[slot]);
 }
 

@@ -69,6 +69,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     gameObject_->OnHierarchyActivityMayHaveChanged(wasActive);
 }
 
+void Transform::SetAsFirstSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    std::rotate(siblings.begin(), std::find(siblings.begin(), siblings.end(), this),
+                std::find(siblings.begin(), siblings.end(), this) + 1);
+}
+
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;
     while (!path.empty()) {

@@ -52,6 +52,8 @@ public:
     // Keeps the world pose when worldPositionStays, else keeps the local values.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     const std::vector<Transform*>& children() const { return children_; }
+    // Moves this transform to the front of its parent's children (drawn first, beneath its siblings).
+    void SetAsFirstSibling();
     int childCount() const { return int(children_.size()); }
     Transform* GetChild(int index) const { return children_[size_t(index)]; }
     // Direct child by name, or a path "a/b/c" through children.

@@ -31,12 +31,13 @@ namespace Texts = UI::ScreenTexts;
 constexpr float FlagSize = 64;
 constexpr float ChartFlag = 58;
 
-// A gold frame round a flag: drawn over it, it leaves the flag showing.
+// A gold backing a little larger than a flag, drawn beneath the flags (its parent's first child).
 engine::RectTransform* Marker(engine::Transform* parent, const char* name, float size) {
-    engine::RectTransform* marker = UiBuilder::Anchored(name, parent, Kit::Middle, {0, 0}, {size + 14, size + 14});
-    UiBuilder::AddImage(marker, engine::SpritePainter::RoundedPanel(Color::clear(), 14, Kit::Gold, 5), Color::white(),
+    engine::RectTransform* marker = UiBuilder::Anchored(name, parent, Kit::Middle, {0, 0}, {size, size});
+    UiBuilder::AddImage(marker, engine::SpritePainter::RoundedPanel(Kit::Gold, 16), Color::white(),
                         engine::Image::Type::Sliced)
         ->raycastTarget = false;
+    marker->transform()->SetAsFirstSibling();
     return marker;
 }
 
@@ -57,11 +58,12 @@ void BuildGroups(OrvantaLeagueGraphMenuUI& screen, engine::Transform* page) {
             screen.GroupTeamFlag[size_t(i)] = Kit::Picture(card, "GroupTeamFlag" + std::to_string(i), at, {FlagSize, FlagSize});
         }
     }
-    screen.GroupPlayerTeam = Marker(screen.GroupPanels[0]->transform(), "GroupPlayerTeam", FlagSize);
-    Texts::Label(groups->transform(), "GROUP_POINTS", Kit::Middle, {-120, -345}, {320, 50}, 30, TextAnchor::MiddleRight,
+    screen.GroupPlayerTeam = Marker(screen.GroupPanels[0]->transform(), "GroupPlayerTeam", FlagSize + 16);
+    // Beside the title, clear of the groups and the next match.
+    Texts::Label(groups->transform(), "GROUP_POINTS", Kit::Middle, {520, 390}, {300, 50}, 30, TextAnchor::MiddleRight,
                  Kit::Muted);
-    screen.PlayerTeamScoreText = Kit::Value(groups->transform(), "PlayerTeamScoreText", Kit::Middle, {90, -345},
-                                            {100, 50}, 40, TextAnchor::MiddleLeft, Kit::Gold, engine::FontStyle::Bold);
+    screen.PlayerTeamScoreText = Kit::Value(groups->transform(), "PlayerTeamScoreText", Kit::Middle, {720, 390},
+                                            {80, 50}, 40, TextAnchor::MiddleLeft, Kit::Gold, engine::FontStyle::Bold);
 }
 
 // Slot i of the bracket: the last sixteen in columns at both edges, each later round one column
@@ -72,7 +74,7 @@ Vector2 ChartPosition(int i) {
         float x;
     };
     constexpr Round rounds[] = {{0, 16, 700}, {16, 8, 520}, {24, 4, 340}, {28, 2, 160}};
-    if (i == 30) return {0, 190};
+    if (i == 30) return {0, 170};
     for (const Round& r : rounds) {
         if (i >= r.first + r.count) continue;
         const int half = r.count / 2;
@@ -98,10 +100,10 @@ void BuildBracket(OrvantaLeagueGraphMenuUI& screen, engine::Transform* page) {
         screen.ChartTeamFlags[size_t(i)] =
             Kit::Picture(chart->transform(), "ChartTeamFlags" + std::to_string(i), at, {ChartFlag, ChartFlag});
     }
-    Kit::Coin(chart->transform(), {0, 290}, 70);  // the trophy above the winner's slot
+    Kit::Coin(chart->transform(), {0, 250}, 60);  // the trophy above the winner's slot
     Texts::Label(chart->transform(), "KNOCKOUT", Kit::Middle, {0, -330}, {400, 50}, 30, TextAnchor::MiddleCenter,
                  Kit::Muted);
-    screen.ChartPlayerTeam = Marker(chart->transform(), "ChartPlayerTeam", ChartFlag);
+    screen.ChartPlayerTeam = Marker(chart->transform(), "ChartPlayerTeam", ChartFlag + 24);
 }
 
 void BuildNextMatch(OrvantaLeagueGraphMenuUI& screen, engine::Transform* page) {
