@@ -14,6 +14,7 @@
 #include "data/MatchTypes.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/TeamControl.h"
+#include "menus/UIControl.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -56,7 +57,6 @@ void Prepare() {
     engine::GuiLayer::Install();
     engine::Random::InitState(3);
     engine::NetworkReachability::SetMode(engine::NetworkReachability::Mode::ForcedOffline);
-    engine::SceneManager::Register("MainMenu", [] {});
 }
 
 // One iteration: matchday `iteration % 7` is handed over by the continue button; the time is
@@ -76,7 +76,7 @@ void BM_MatchdaySaveThroughTheEndScreen(benchmark::State& state) {
         state.ResumeTiming();
         end->Next();
         state.PauseTiming();
-        engine::SceneManager::CancelPending();
+        engine::SceneManager::CancelPending();  // the menu scene is not what is measured
         state.ResumeTiming();
     }
     engine::World::Reset();
@@ -100,5 +100,52 @@ void BM_MatchEndScreenIdleFrame(benchmark::State& state) {
     engine::World::Reset();
 }
 BENCHMARK(BM_MatchEndScreenIdleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// Heap allocations per frame of each menu-scene screen after its first frame: the main menu,
+// the competition chooser, a league table mid-season, the Orvanta groups and bracket, the coin
+// screen. Arg: which screen.
+void BM_MenuScreenIdleFrame(benchmark::State& state) {
+    if (!LoadGameOnce()) {
+        state.SkipWithError("no content");
+        return;
+    }
+    BenchPrefs prefs;
+    Prepare();
+    LeagueControl& league = LeagueControl::Main();
+    league.PersianLeague_PlayerTeamID = 3;
+    league.CreatePersianLeague();
+    league.HaveSavedPersianLeague = true;
+    league.HandleMatchEnd_PersianLeague({2, 1});
+    league.OrvantaLeague_PlayerTeamID = 20;
+    league.CreateOrvantaLeague();
+    league.HaveSavedOrvantaLeague = true;
+    league.OrvantaLeague_Level = state.range(0) == 4 ? 4 : 1;
+    if (league.OrvantaLeague_Level == 4) {
+        for (int l = 3; l <= 4; ++l) {
+            league.OrvantaLeague_Level = l;
+            league.CalculateNextLevel_OrvantaLeague();
+        }
+    }
+    league.CalculateNextMatch_OrvantaLeague();
+    SO::DataStorage::Main().m_FirstTimeInGame = 1;  // past the tutorial
+    SO::DataStorage::Main().MatchType = state.range(0) >= 3 ? Varnel::Dorvalo::MatchTypes::OrvantaLeague
+                                                             : Varnel::Dorvalo::MatchTypes::PersianLeague;
+    engine::SceneManager::LoadSceneNow("MainMenu");
+    for (int i = 0; i < 5; ++i) engine::FrameLoop::RunFrame(Frame);
+    const Varnel::Dorvalo::UI::UIControl& ui = *Varnel::Dorvalo::UI::UIControl::Current();
+    engine::GameObject* screens[] = {ui.m_MainMenuUI, ui.m_LeagueSelectUI, ui.m_PersianLeagueTableMenuUI,
+                                     ui.m_OrvantaLeagueGraphMenuUI, ui.m_OrvantaLeagueGraphMenuUI, ui.m_CoinMenuUI};
+    const char* names[] = {"main menu", "chooser", "league table", "Orvanta groups", "Orvanta bracket", "coin screen"};
+    engine::GameObject* screen = screens[state.range(0)];
+    if (screen != ui.m_MainMenuUI && screen != ui.m_CoinMenuUI) ui.m_MainMenuUI->SetActive(false);
+    screen->SetActive(true);
+    engine::FrameLoop::RunFrame(Frame);  // its first frame
+    long allocations = 0;
+    for (auto _ : state) allocations += CountAllocations([] { engine::FrameLoop::RunFrame(Frame); });
+    state.SetLabel(names[state.range(0)]);
+    state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
+    engine::World::Reset();
+}
+BENCHMARK(BM_MenuScreenIdleFrame)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "presentation/ScreenTexts.h"
 #include "scenes/ResultScreenKit.h"
 #include "scenes/competition/CompetitionScreens.h"
+#include "services/AppMetricaLogingEvents.h"
+#include "services/RvManger.h"
 #include "services/YodoControl.h"
 
 namespace Varnel::Dorvalo::CompetitionScreens {
@@ -33,13 +35,16 @@ const ScriptableObjects::RewardData* CoinReward() {
     return nullptr;
 }
 
-// The scene's advertising glue and its one rewarded-video placement.
-void BuildAdvertising() {
-    engine::GameObject* ads = engine::GameObject::Create("YodoControl");
-    auto* video = engine::GameObject::Create(CoinVideoName, ads->transform())->AddComponent<Economy::YodoVideoObject>();
-    auto* control = ads->AddComponent<Services::YodoControl>();
+// The menu scene's platform services: the advertising glue with its one rewarded-video
+// placement and the privacy set-up, the review prompt, analytics.
+void BuildServices() {
+    engine::GameObject* services = engine::GameObject::Create("Services");
+    auto* video = engine::GameObject::Create(CoinVideoName, services->transform())->AddComponent<Economy::YodoVideoObject>();
+    auto* control = services->AddComponent<Services::YodoControl>();
     control->m_VideoObjects = {video};
     control->m_SetUpPrivacy = true;
+    services->AddComponent<Services::RvManger>();
+    services->AddComponent<Services::AppMetricaLogingEvents>();
 }
 
 // On touch platforms the offer plays a rewarded video; elsewhere it pays at once.
@@ -56,7 +61,7 @@ void AttachVideo(engine::Button* offer, engine::Text* label, engine::GameObject*
 }  // namespace
 
 void BuildCoinScreens(engine::Transform* dialogs, Panels& p) {
-    BuildAdvertising();
+    BuildServices();
     engine::GameObject* coins = Kit::Screen(dialogs, "CoinMenuUI");
     p.m_CoinMenuUI = coins;
     Kit::Veil(coins->transform());
