@@ -139,6 +139,12 @@ unfinished = sum(1 for r in everything if not r["finished"])
 stalled = sum(1 for r in everything if r["stalled"])
 non_finite = sum(r["checks"]["non_finite_positions"] for r in everything)
 high = max(r["checks"]["max_ball_height_metres"] for r in everything)
+slow_high = [r["checks"].get("slow_high_ball_seconds") for r in everything]
+if None not in slow_high:
+    longest_high = max(r["checks"]["longest_slow_high_ball_seconds"] for r in everything)
+    over_ten = sum(1 for r in everything if r["checks"]["longest_slow_high_ball_seconds"] >= 10)
+    print(f"Slow ball above 1.2 m: {sum(slow_high) / len(slow_high):.2f} s a match, longest {longest_high:.1f} s, "
+          f"matches with 10 s or more {over_ten} ({pct(over_ten, len(everything)):.1f} %)")
 wall = sum(r["wall_seconds"] for r in everything) / len(everything)
 print(f"Longest spell without a change of state or owner: {max(spells):.1f} s; "
       f"matches with one of 20 s or more {long_spells} ({pct(long_spells, len(everything)):.1f} %)")

@@ -202,9 +202,10 @@ void Ball::OnPlayerTouch(const engine::Collision& collision) {
     LastPlayer = player;
     player->PlayerTeam->LastBallPlayer = player;
     if (IsKinematic()) return;
-    // Every touch of a body gives the ball a slight lift.
     Vector3 v = BodyVelocity() * 1.01f;
-    v.y += 1;
+    // A touch at foot height gives the ball a slight lift. Above his reach (a head or a shoulder)
+    // it gives none: lifted at every touch, a slow ball would hop from head to head out of reach.
+    if (transform()->position().y <= player->transform()->position().y + TouchLiftReach) v.y += 1;
     body_->SetVelocity(v);
 }
 

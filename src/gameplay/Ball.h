@@ -64,6 +64,7 @@ public:
     static constexpr float PowerMinSpeed = 10.0f;
     static constexpr float LobHorizontalSpeed = 20.0f;
     static constexpr float StrideRollDegrees = -70.0f;
+    static constexpr float TouchLiftReach = 1.0f;  // above a footballer's feet: the height he plays the ball at
     static constexpr float SoundDebounce = 0.3f;
     static constexpr float SoundMinSpeed = 3.0f;
     static constexpr float SoundVolumePerSpeed = 0.05f;

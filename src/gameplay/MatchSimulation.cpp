@@ -50,6 +50,7 @@ public:
         for (const Player* player : match.AllPlayers) Check(player->transform()->position(), false);
         TrackSituation(match.GameState, ball.Owner);
         SampleOverlap();
+        SampleHighBall(match.GameState == GameStates::Play && !ball.Owner, ball);
     }
 
     float SecondsUnchanged() const { return Time::time - since_; }
@@ -60,6 +61,8 @@ public:
                 {"max_ball_height_metres", Round(maxBallHeight_)},
                 {"longest_unchanged_ball_seconds", Round(longestUnchanged_)},
                 {"bodies_overlapping_seconds", Round(overlapping_)},
+                {"slow_high_ball_seconds", Round(slowHigh_)},
+                {"longest_slow_high_ball_seconds", Round(longestSlowHigh_)},
                 {"open_play_seconds", Round(openPlay_)}};
     }
 
@@ -85,6 +88,20 @@ private:
         if (engine::Physics::DeepestMoverOverlap() > Deep) overlapping_ += float(Every) * Time::deltaTime;
     }
 
+    // A loose ball in play that is slow and above the footballers' reach: nobody can take it
+    // until it comes down.
+    void SampleHighBall(bool loose, const Ball& ball) {
+        constexpr float AboveReach = 1.2f;
+        constexpr float Slow = 5.0f;
+        if (loose && ball.transform()->position().y > AboveReach && ball.Velocity < Slow) {
+            slowHigh_ += Time::deltaTime;
+            slowHighSpell_ += Time::deltaTime;
+            longestSlowHigh_ = std::fmax(longestSlowHigh_, slowHighSpell_);
+        } else {
+            slowHighSpell_ = 0;
+        }
+    }
+
     void TrackSituation(GameStates state, const Player* owner) {
         if (state != state_ || owner != owner_) {
             state_ = state;
@@ -104,6 +121,9 @@ private:
     float longestUnchanged_ = 0;
     int overlapSample_ = 0;
     float overlapping_ = 0;
+    float slowHigh_ = 0;
+    float slowHighSpell_ = 0;
+    float longestSlowHigh_ = 0;
 };
 
 json EventCounts() {
@@ -171,7 +191,8 @@ public:
         while (match_->GameState != GameStates::End && frames_ < frameLimit) {
             Frame();
             AnswerExtraTimeOffer();
-            watch_.Sample(*match_);
+            // A held replay frame is no frame of the match, nor of its checks.
+            if (!engine::FrameLoop::lastFrameHeld()) watch_.Sample(*match_);
             if (watch_.SecondsUnchanged() > MatchSimulation::StallSeconds) {
                 stalled_ = true;
                 return;

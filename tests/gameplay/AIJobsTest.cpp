@@ -269,3 +269,35 @@ TEST_F(FrozenPlay, AfterAKeepersKickFromOutsideHisAreaEachTeamChasesTheBall) {
 
 }  // namespace
 }  // namespace FootballTest
+
+namespace FootballTest {
+namespace {
+
+class ParriedShot : public Pitch {};
+
+// A shot the keeper has parried pops up slowly over the chasers. It must come down to them, not
+// hop from head to head out of reach.
+TEST_F(ParriedShot, ASlowBallOverTheChasersHeadsComesDownAndIsTaken) {
+    Add(home, {-45, 0, 0}, PlayerRoles::GoalKeeper);
+    Player* chaser = Add(home, {30, 0, 0.3f}, PlayerRoles::Attacker, {1, 0, 0});
+    Add(away, {49, 0, 0}, PlayerRoles::GoalKeeper, {-1, 0, 0});
+    Player* defender = Add(away, {31, 0, -0.3f}, PlayerRoles::Defender, {-1, 0, 0});
+    home->ControlType = ControlTypes::AI;
+    Begin();
+    PassCatchDelay();
+    for (Player* p : {chaser, defender}) {
+        p->AIControl->SetEnabled(true);
+        p->AIControl->StartJob(Jobs::ChaseBall, 2);
+    }
+    PlaceBall({30.5f, 2.6f, 0}, {-0.3f, 1.5f, 0.2f});  // dropping onto their heads
+    float highFor = 0;
+    for (int frame = 0; frame < 4 * 60 && !ball->Owner; ++frame) {
+        Step(1);
+        if (ball->transform()->position().y > 1.2f) highFor += Frame;
+    }
+    EXPECT_NE(ball->Owner, nullptr) << "taken within 4 s";
+    EXPECT_LT(highFor, 1.5f) << "seconds above their reach";
+}
+
+}  // namespace
+}  // namespace FootballTest

@@ -210,9 +210,10 @@ protected:
     engine::GameObject* Post() const { return engine::GameObject::Find("PostLeft"); }
 };
 
-TEST_F(BallContactTest, FootballerTouchInPlayRecordsHimAndLiftsTheBall) {
+TEST_F(BallContactTest, FootballerTouchInPlayRecordsHimAndLiftsTheBallAtFootHeightOnly) {
     Player* toucher = match->Team2->Players[7];
-    Fly({0, 3, 0}, {10, 0, 0});
+    const Vector3 feet = toucher->transform()->position();
+    Fly(feet + Vector3(0, 0.5f, 0), {10, 0, 0});
     ball->OnCollisionEnter(Touch(toucher->gameObject(), {5, 0, 0}));
     EXPECT_EQ(ball->LastPlayer, nullptr);  // the intro is not play
     EXPECT_EQ(ball->Body()->velocity(), Vector3(10, 0, 0));
@@ -222,6 +223,11 @@ TEST_F(BallContactTest, FootballerTouchInPlayRecordsHimAndLiftsTheBall) {
     EXPECT_EQ(ball->LastPlayer, toucher);
     EXPECT_EQ(match->Team2->LastBallPlayer, toucher);
     EXPECT_EQ(ball->Body()->velocity(), Vector3(10.1f, 1, 0));
+
+    // Off his head the ball gets no lift, or a slow ball would hop out of everyone's reach.
+    Fly(feet + Vector3(0, 1.9f, 0), {10, 0, 0});
+    ball->OnCollisionEnter(Touch(toucher->gameObject(), {5, 0, 0}));
+    EXPECT_EQ(ball->Body()->velocity(), Vector3(10.1f, 0, 0));
 }
 
 TEST_F(BallContactTest, GoalFrameHitStartsHalfASecondOfSlowMotionAtLeast) {

@@ -130,7 +130,7 @@ TEST_F(SimulatedMatch, TheInstantReplayLeavesTheMatchUnchanged) {
 TEST_F(SimulatedMatch, EveryRestartHappensBothTeamsScoreAndNothingGoesAstray) {
     // Goal kicks are the rarest restart (one per four or five minutes); these seeds hold some.
     int kickoffs = 0, throwIns = 0, goalKicks = 0, corners = 0, team1Goals = 0, team2Goals = 0;
-    for (int seed : {13, 4, 48}) {
+    for (int seed : {7, 8, 18}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         SimulationResult r = MatchSimulation::RunSimulatedMatch(Options(seed));
         ASSERT_TRUE(r.Ok()) << r.Error;
@@ -160,7 +160,7 @@ TEST_F(SimulatedMatch, EveryRestartHappensBothTeamsScoreAndNothingGoesAstray) {
 }
 
 TEST_F(SimulatedMatch, ACupMatchThatTeamOneTrailsEndsWithTheExtraTimeOfferDeclined) {
-    SimulationResult r = MatchSimulation::RunSimulatedMatch(Options(13));  // the cup stadium, team 1 behind
+    SimulationResult r = MatchSimulation::RunSimulatedMatch(Options(6));  // the cup stadium, team 1 behind
     ASSERT_TRUE(r.Ok()) << r.Error;
     EXPECT_EQ(r.Report["options"]["stadium"], 7);
     EXPECT_EQ(r.Report["extra_time_offers"], 1);
