@@ -92,7 +92,7 @@ void BuildNextMatch(UI::LeagueTableMenuUI& screen, engine::Transform* page) {
                                                  {x, -90}, {240, 90}, 28, TextAnchor::MiddleCenter, Kit::Ink,
                                                  engine::FontStyle::Bold);
     }
-    Texts::Label(panel->transform(), "VS", Kit::Middle, {0, 30}, {60, 60}, 34, TextAnchor::MiddleCenter, Kit::Muted);
+    Texts::Label(panel->transform(), "VS", Kit::Middle, {0, 30}, {110, 60}, 30, TextAnchor::MiddleCenter, Kit::Muted);
 }
 
 engine::GameObject* BuildTableScreen(engine::Transform* screens, const char* name, const char* titleId, int matchType) {

@@ -111,12 +111,12 @@ void BuildNextMatch(OrvantaLeagueGraphMenuUI& screen, engine::Transform* page) {
     screen.NextMatchPanel = card->gameObject();
     for (int i = 0; i < 2; ++i) {
         const float side = i == 0 ? -1.0f : 1.0f;
-        screen.TeamLogos[size_t(i)] = Kit::Picture(card, i == 0 ? "TeamLogo1" : "TeamLogo2", {side * 250, 0}, {80, 80});
+        screen.TeamLogos[size_t(i)] = Kit::Picture(card, i == 0 ? "TeamLogo1" : "TeamLogo2", {side * 258, 0}, {80, 80});
         screen.TeamNames[size_t(i)] =
-            Kit::Value(card, i == 0 ? "TeamName1" : "TeamName2", Kit::Middle, {side * 120, 0}, {180, 90}, 26,
+            Kit::Value(card, i == 0 ? "TeamName1" : "TeamName2", Kit::Middle, {side * 140, 0}, {180, 90}, 26,
                        i == 0 ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft, Kit::Ink, engine::FontStyle::Bold);
     }
-    Texts::Label(card, "VS", Kit::Middle, {0, 0}, {60, 60}, 30, TextAnchor::MiddleCenter, Kit::Muted);
+    Texts::Label(card, "VS", Kit::Middle, {0, 0}, {100, 60}, 26, TextAnchor::MiddleCenter, Kit::Muted);
 }
 }  // namespace
 
