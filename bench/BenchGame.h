@@ -6,6 +6,7 @@
 
 #include "data/Content.h"
 #include "data/ContentLoader.h"
+#include "gameplay/SimulationOptions.h"
 #include "platform/core/ContentDirectory.h"
 #include "scenes/GameScenes.h"
 
@@ -20,4 +21,15 @@ inline bool LoadGameOnce() {
     Varnel::Dorvalo::RegisterGameScenes(dir);
     loaded = true;
     return true;
+}
+
+// The survey's match for a seed: teams, stadium and seed drawn from it, played by the AI.
+inline Varnel::Dorvalo::Gameplay::SimulationOptions SurveyMatch(int seed, int minutes) {
+    Varnel::Dorvalo::Gameplay::SimulationOptions o;
+    o.Team1 = seed % 16;
+    o.Team2 = 16 + seed % 32;
+    o.Stadium = 1 + seed % 7;
+    o.Minutes = minutes;
+    o.Seed = seed;
+    return o;
 }

@@ -25,15 +25,7 @@ namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
 
-SimulationOptions Options(int seed, int minutes) {
-    SimulationOptions o;
-    o.Team1 = seed % 16;
-    o.Team2 = 16 + seed % 32;
-    o.Stadium = 1 + seed % 7;
-    o.Minutes = minutes;
-    o.Seed = seed;
-    return o;
-}
+SimulationOptions Options(int seed, int minutes) { return SurveyMatch(seed, minutes); }
 
 // One 3-minute match per iteration.
 void BM_SimulatedMatch(benchmark::State& state) {

@@ -56,6 +56,12 @@ private:
     void GoalKeepStep();
     void GoalKeepDefenceStep();
     void BallInHandStep();
+    // Asks for a tackle on the ball's owner. Against the human's footballer the request stands
+    // only once he has been in reach for a human's reaction time, not from the first frame.
+    void AskForTackle();
+
+    int lastTackleAskFrame_ = -2;
+    float tackleAskSince_ = 0;
 };
 
 }  // namespace Varnel::Dorvalo::Gameplay

@@ -2,6 +2,7 @@
 // holding the shape, guarding the goal, the dive and the release of a caught ball.
 #include "gameplay/AIJobGeometry.h"
 #include "gameplay/AIPlayerControl.h"
+#include "platform/core/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
 
@@ -19,6 +20,7 @@ constexpr float DefenceJobDelay = 2.0f;
 constexpr float FallBackArrival = 2.0f;
 constexpr float DefendAlertRange = 20.0f;
 constexpr float DefendTackleRange = 3.0f;
+constexpr float TackleReactionTime = 0.35f;  // a defender's reaction to the human's carrier
 constexpr float GoalSideMargin = 2.0f;
 constexpr float ArrivalRadius = 1.0f;
 constexpr float KeeperRushRange = 20.0f;
@@ -80,9 +82,18 @@ void AIPlayerControl::ChaseBallOwnerStep() {
     } else {
         if (Owner->PlayerState == PlayerStates::Idle) Owner->RotateTowardPosition(Ball::MainBall->LandPosition);
         // The human's team-mates leave the tackling to the human.
-        if (BallPosition().y <= TackleMaxBallHeight && TeamIsAI(*Owner)) Owner->SetCommand(PlayerCommandes::Tackle);
+        if (BallPosition().y <= TackleMaxBallHeight && TeamIsAI(*Owner)) AskForTackle();
     }
     if (IsKeeper(owner)) StartJob(Jobs::FallBack, DefenceJobDelay);
+}
+
+void AIPlayerControl::AskForTackle() {
+    const int frame = engine::Time::frameCount;
+    if (lastTackleAskFrame_ != frame - 1) tackleAskSince_ = engine::Time::time;
+    lastTackleAskFrame_ = frame;
+    const Player* owner = BallOwner();
+    const bool human = owner && owner->ControlType == ControlTypes::Player;
+    if (!human || engine::Time::time - tackleAskSince_ >= TackleReactionTime) Owner->SetCommand(PlayerCommandes::Tackle);
 }
 
 void AIPlayerControl::FallBackStep() {
@@ -100,7 +111,7 @@ void AIPlayerControl::DefendPositionStep() {
     const Vector3 ball = BallPosition();
     if (DistanceTo(*Owner, ball) <= DefendAlertRange && AmongClosest(*Owner)) {
         if (DistanceTo(*Owner, ball) <= DefendTackleRange && TeamIsAI(*Owner)) {
-            Owner->SetCommand(PlayerCommandes::Tackle);
+            AskForTackle();
             return;
         }
         StartJob(Jobs::ChaseBallOwner, DefenceJobDelay);

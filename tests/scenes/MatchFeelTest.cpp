@@ -1,5 +1,6 @@
 // What the player is shown in a real stadium match: the pointer over his footballer, the
 // restart prompt and the goal and half-time pop-ups, each shown and hidden by the match's state.
+#include "gameplay/AIPlayerControl.h"
 #include "gameplay/InputBindings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/gui/Text.h"
@@ -141,6 +142,31 @@ TEST_F(MatchFeelTest, TheNearStandGivesWayToALowCameraAtTheNearTouchLine) {
         EXPECT_EQ(cut.CutAway(), c.cut) << c.heightAngle;
         EXPECT_EQ(cut.gameObject()->GetComponent<engine::Renderer>()->enabled(), !c.cut);
     }
+}
+
+TEST_F(MatchFeelTest, AComputerDefenderTacklesTheHumansCarrierOnlyAfterAReactionTime) {
+    Load();
+    SkipIntro();
+    StepFor(2.1f);  // past every footballer's catch delay from the kick-off staging
+    StartSettledPlay();
+    Player* carrier = Controlled();
+    const Vector3 spot{10, 0, 5};
+    carrier->transform()->SetPosition(spot);
+    PutBall(spot + Vector3(0, 0.2f, 0));
+    match->GiveBallToPlayer(carrier);
+    Step(1);
+    ASSERT_TRUE(carrier->OwnBall);
+    Player* defender = match->Team2->Players[5];
+    defender->transform()->SetPosition(spot + Vector3(2, 0, 0));
+    defender->AIControl->StartJob(Jobs::ChaseBallOwner, 0);
+    const auto tackled = [&] { return defender->PlayerState == PlayerStates::Tackle; };
+    float firstTackle = -1;
+    for (float t = 0; t < 1.0f && firstTackle < 0; t += Frame) {
+        Step(1);
+        if (tackled()) firstTackle = t;
+    }
+    ASSERT_GE(firstTackle, 0) << "he does tackle";
+    EXPECT_GE(firstTackle, 0.3f) << "not from the first frame in reach";
 }
 
 }  // namespace
