@@ -11,8 +11,10 @@
 #include "platform/gui/Text.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/NetworkReachability.h"
+#include "platform/services/PlatformInfo.h"
 #include "scenes/StadiumFixture.h"
 #include "services/HouseAdService.h"
+#include "services/ServiceCard.h"
 #include "support/TempPrefsDir.h"
 
 namespace {
@@ -186,6 +188,59 @@ TEST_F(MatchEndRouting, TheFinalWonIsCelebratedInTheCupWinnerScene) {
     EXPECT_EQ(shared.OrvantaLeague_Level, 7);
     EXPECT_EQ(loaded, "WinCupScene1");
     EXPECT_TRUE(SO::DataStorage::Main().PlayedCupMatch);  // the menu then reopens the bracket
+}
+
+}  // namespace
+
+namespace {
+
+// On touch platforms the extra-time offer's "Yes" plays a rewarded video: watched to the end it
+// grants the 30 s more, skipped it grants nothing and the offer stays.
+class ExtraTimeVideo : public MatchEndRouting {
+protected:
+    void SetUp() override {
+        engine::PlatformInfo::SetTouch(true);
+        MatchEndRouting::SetUp();
+    }
+    void TearDown() override {
+        MatchEndRouting::TearDown();
+        engine::PlatformInfo::SetTouch(false);
+    }
+    void TrailAtTheWhistle() {
+        Load("Stadium_7");  // a knockout stadium
+        SkipIntro();
+        StartSettledPlay();
+        match->Team2->Score = 1;
+        match->SecondHalf = true;
+        match->MatchTime = 0.01f;
+        Step(2);
+        ASSERT_TRUE(match->m_ExteraTimeMenuUI->activeSelf());
+        ASSERT_EQ(engine::Time::timeScale, 0);
+    }
+    void WatchFor(float seconds) {
+        ASSERT_TRUE(engine::CanvasSystem::ClickButton("Yes"));
+        Step(3);  // loaded, shown
+        auto* card = Varnel::Dorvalo::Services::HouseAdService::Local().Card();
+        ASSERT_NE(card, nullptr);
+        StepFor(seconds);
+        card->FindButton("BtnCloseAd")->Press();
+        Step(3);
+    }
+};
+
+TEST_F(ExtraTimeVideo, WatchedVideoPlaysThirtySecondsMoreWhileTheMatchIsFrozen) {
+    TrailAtTheWhistle();
+    WatchFor(Varnel::Dorvalo::Services::HouseAdService::VideoSeconds + 0.2f);
+    EXPECT_FALSE(match->m_ExteraTimeMenuUI->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_NEAR(match->MatchTime, GameControl::ExtraTimeLength, 0.2f);
+}
+
+TEST_F(ExtraTimeVideo, SkippedVideoLeavesTheOfferUp) {
+    TrailAtTheWhistle();
+    WatchFor(1.0f);
+    EXPECT_TRUE(match->m_ExteraTimeMenuUI->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale, 0);
 }
 
 }  // namespace
