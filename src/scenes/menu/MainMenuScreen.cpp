@@ -87,6 +87,7 @@ void BuildTiles(MainMenuUI& menu, engine::Transform* screen) {
     Emblem(tournaments->transform(), engine::IconShape::Star, Colors::Gold);
     menu.m_TournamentsButton = tournaments->gameObject();
     menu.m_Tiles = {friendly, daily, tournaments};
+    for (size_t i = 0; i < menu.m_Tiles.size(); ++i) Entrance(menu.m_Tiles[i], UI::AnimationTypes::SlideIn, 0.06f * float(i));
     menu.TileSpacing = TileSize.x + 40;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "localization/LocalizedLabels.h"
+#include "menus/older/UIAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
@@ -130,6 +131,12 @@ Image* Picture(const std::string& name, engine::Transform* parent, Vector2 ancho
     image->preserveAspect = true;
     image->raycastTarget = false;
     return image;
+}
+
+void Entrance(engine::RectTransform* element, UI::AnimationTypes type, float delay) {
+    auto* entrance = element->gameObject()->AddComponent<UI::UIAnimation>();
+    entrance->AnimType = type;
+    entrance->Delay = delay;
 }
 
 engine::Slider* LabelledSlider(const std::string& name, std::string_view textId, engine::Transform* parent,

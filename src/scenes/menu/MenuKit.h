@@ -9,6 +9,7 @@
 
 #include "data/Content.h"
 #include "data/DataStorage.h"
+#include "menus/older/MenuKitTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/FontStyle.h"
 #include "platform/gui/SpritePainter.h"
@@ -95,6 +96,8 @@ engine::Button* IconButton(const std::string& handler, engine::Transform* parent
 // A picture element (a flag, a ball, a portrait) that keeps its sprite's proportions.
 engine::Image* Picture(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
                        Vector2 size);
+// An entrance for `element` (slide in from the right, grow, or spin in) after `delay` seconds.
+void Entrance(engine::RectTransform* element, UI::AnimationTypes type, float delay = 0);
 // A labelled horizontal slider from 0 to 1.
 engine::Slider* LabelledSlider(const std::string& name, std::string_view textId, engine::Transform* parent,
                                Vector2 anchor, Vector2 position, float width);

@@ -21,6 +21,7 @@ using namespace MenuKit;
 engine::Transform* Dialog(engine::GameObject* panel, std::string_view titleId, std::string_view messageId) {
     Veil(panel->transform());
     engine::RectTransform* card = Card("Card", panel->transform(), Center, {0, 0}, {820, 420}, {0.07f, 0.1f, 0.17f, 0.98f});
+    Entrance(card, UI::AnimationTypes::Grow);
     FixedLabel(titleId, card->transform(), Top, {0, -60}, {760, 70}, 48, engine::TextAnchor::MiddleCenter,
                engine::FontStyle::Bold, Colors::Gold);
     engine::Text* message = FixedLabel(messageId, card->transform(), Center, {0, 20}, {720, 120}, 32);
