@@ -16,6 +16,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "presentation/GeneralHelper.h"
+#include "presentation/ScreenTexts.h"
 #include "presentation/SoundGallery.h"
 
 namespace Varnel::Dorvalo::UI {
@@ -48,6 +49,7 @@ void OrvantaLeagueGraphMenuUI::Update() {
     shownLevel_ = level;
     engine::Debug::Log("game number:" + std::to_string(level));
     ShowNextMatch(level < OverLevel);
+    if (NextButtonText) ScreenTexts::SetTextId(NextButtonText, level < OverLevel ? "PLAY" : "CONTINUE");
     if (level < KnockoutBracket::kLastSixteenLevel)
         ShowGroups();
     else

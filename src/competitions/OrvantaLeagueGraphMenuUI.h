@@ -40,6 +40,7 @@ public:
     engine::GameObject* NextMatchPanel = nullptr;
     engine::GameObject* NewLeagueButton = nullptr;
     engine::Text* PlayerTeamScoreText = nullptr;
+    engine::Text* NextButtonText = nullptr;  // "Play", or "Continue" once the run is over
     const ScriptableObjects::Content* m_Contents = nullptr;
     ScriptableObjects::DataStorage* m_DataStorage = nullptr;
     ::LeagueControl* m_LeagueControl = nullptr;

@@ -68,6 +68,13 @@ TEST_F(CompetitionRoads, PersianSeasonThroughAllSevenMatchdaysToTheReward) {
     EXPECT_EQ(Stored("Coin"), 7 * 30 + 200);
 }
 
+TEST_F(CompetitionRoads, PremierLeaguePickerStartsTheSeasonForTheClubItShows) {
+    Road("premier_start.txt", "");
+    EXPECT_EQ(Stored("PremierLeague_PlayerTeamID"), 21);  // the second flagged club in the catalogue
+    EXPECT_EQ(Stored("HaveSavedPremierLeague"), 1);
+    EXPECT_EQ(Stored("HaveSavedPersianLeague"), 0);
+}
+
 TEST_F(CompetitionRoads, OrvantaLeagueLostInTheLastSixteenEndsOnTheEliminationScreen) {
     Road("orvanta_eliminated.txt", "--final-score 0:1");
     EXPECT_EQ(Stored("OrvantaLeague_Level"), 4);

@@ -131,7 +131,9 @@ void BuildOrvantaGraph(engine::Transform* screens, Panels& p) {
     BuildGroups(*screen, page->transform());
     BuildBracket(*screen, page->transform());
     BuildNextMatch(*screen, page->transform());
-    Kit::TextButton(page->transform(), "BtnNext", "PLAY", {600, -385}, [screen] { screen->BtnNext(); });
+    engine::Button* next =
+        Kit::TextButton(page->transform(), "BtnNext", "PLAY", {600, -385}, [screen] { screen->BtnNext(); });
+    screen->NextButtonText = next->gameObject()->GetComponentInChildren<engine::Text>(true);
     screen->NewLeagueButton =
         Kit::TextButton(page->transform(), "BtnResetCup", "NEW_CUP", {-600, -385}, [screen] { screen->BtnResetCup(); })
             ->gameObject();
