@@ -32,7 +32,7 @@ using Gameplay::GameControl;
 using Gameplay::GameStates;
 
 constexpr float BroadcastAngle = 32.0f, BroadcastDistance = 34.0f, BroadcastFieldOfView = 38.0f;
-constexpr float CloseBehind = 9.0f, CloseHeight = 3.2f, CloseFieldOfView = 42.0f;
+constexpr float CloseBehind = 8.0f, CloseHeight = 4.2f, CloseFieldOfView = 42.0f;
 constexpr float SlowBefore = 0.3f, SlowAfter = 0.5f;  // around the shot .. the goal
 constexpr size_t SavedTransformsReserve = 4096;
 
@@ -165,18 +165,25 @@ void InstantReplay::Begin() {
     ApplyAt(playhead_);
     PlaceCamera(0);
     if (Badge) Badge->SetActive(true);
+    // The heads-up display shows the live match (its minimap the kick-off): not over a replay.
+    hud_ = GameControl::GeneralGameControl->m_MatchUI;
+    hudShown_ = hud_ && hud_->activeSelf();
+    if (hudShown_) hud_->SetActive(false);
 }
 
 void InstantReplay::End() {
     RestoreLive();
     if (Badge) Badge->SetActive(false);
+    if (hudShown_) hud_->SetActive(true);
     phase_ = Phase::Recording;
     buffer_.Clear();
     lastSample_ = -1;
     if (frames_ > 1)
         engine::Debug::Log("Replay: " + std::to_string(frames_) + " frames, " +
                            std::to_string(1000.0 * frameSeconds_ / (frames_ - 1)) + " ms a frame on average, longest " +
-                           std::to_string(1000.0 * longestFrame_) + " ms");
+                           std::to_string(1000.0 * longestFrame_) + " ms; buffer of " +
+                           std::to_string(ReplayBuffer::Capacity) + " samples, " +
+                           std::to_string(ReplayBuffer::Bytes() / 1024) + " KiB");
 }
 
 float InstantReplay::Speed() const {

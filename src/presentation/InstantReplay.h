@@ -77,6 +77,8 @@ private:
     engine::Camera* lens_ = nullptr;
     std::vector<SavedTransform> saved_;  // reserved when the actors are found
     float savedFieldOfView_ = 60;
+    engine::GameObject* hud_ = nullptr;
+    bool hudShown_ = false;
     Phase phase_ = Phase::Recording;
     float goalTime_ = 0, shotTime_ = 0, playhead_ = 0, endTime_ = 0, lastSample_ = -1;
     float goalSide_ = 1;  // the sign of x of the goal scored in

@@ -43,7 +43,10 @@ UI::InstantReplay* ReplayOverlayBuilder::Build() {
         ->raycastTarget = false;
     RectTransform* dot = UiBuilder::Anchored("Dot", badge->transform(), {0, 0.5f}, {18, 0}, {18, 18});
     UiBuilder::AddImage(dot, SpritePainter::Circle(Color::white(), 32))->raycastTarget = false;
-    UiBuilder::AddText(UiBuilder::Stretched("Label", badge->transform(), 4), UI::UiText("REPLAY"), 32,
+    RectTransform* label = UiBuilder::Stretched("Label", badge->transform(), 4);
+    label->anchoredPosition.x += 16;  // the left edge moves clear of the dot
+    label->sizeDelta.x -= 32;
+    UiBuilder::AddText(label, UI::UiText("REPLAY"), 32,
                        engine::TextAnchor::MiddleCenter, Color::white(), engine::FontStyle::Bold)
         ->raycastTarget = false;
 

@@ -1,8 +1,9 @@
-// The bindings in a real match: a rebound key passes, a key given up does not, and the bound
-// pause control pauses the match.
+// The bindings in a real match: a rebound key passes, a key given up does not, the bound pause
+// control pauses the match, and a connected pad takes over from the on-screen joystick.
 #include "gameplay/InputBindings.h"
 #include "gameplay/MatchStats.h"
 #include "platform/input/InputScript.h"
+#include "platform/services/PlatformInfo.h"
 #include "scenes/StadiumFixture.h"
 #include "support/TempPrefsDir.h"
 
@@ -12,6 +13,7 @@ namespace {
 class ControlsInMatch : public StadiumMatch {
 protected:
     void TearDown() override {
+        engine::PlatformInfo::SetTouch(false);
         InputBindings::RestoreDefaults();
         StadiumMatch::TearDown();
     }
@@ -60,6 +62,20 @@ TEST_F(ControlsInMatch, TheBoundPadButtonPausesTheMatch) {
     RunScript("0.0 tap PadBack\n", 0.1f);
     EXPECT_TRUE(match->Pause);
     EXPECT_TRUE(match->m_PauseMenuUI->activeSelf());
+}
+
+TEST_F(ControlsInMatch, AConnectedPadHidesTheOnScreenJoystickAndPlays) {
+    engine::PlatformInfo::SetTouch(true);
+    Load();
+    SkipIntro();
+    GiveBallToHuman();
+    Step(1);
+    EXPECT_TRUE(JoystickShown());
+    engine::Input::SetPadsConnected(1);
+    const int passes = MatchStats::Get(MatchEvent::Pass);
+    RunScript("0.0 tap PadA\n", 0.6f);
+    EXPECT_FALSE(JoystickShown());
+    EXPECT_EQ(MatchStats::Get(MatchEvent::Pass), passes + 1) << "the pad plays although the device is a touch one";
 }
 
 }  // namespace
