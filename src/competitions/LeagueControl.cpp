@@ -3,7 +3,9 @@
 #include "competitions/LeagueControl.h"
 
 #include <cassert>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "data/Content.h"
 #include "data/DataStorage.h"
@@ -182,4 +184,49 @@ void LeagueControl::SaveData() {
     engine::PlayerPrefs::Save();
 }
 
-void LeagueControl::LoadData() { ForEachStoredValue(StoredValues::Reader()); }
+void LeagueControl::LoadData() {
+    ForEachStoredValue(StoredValues::Reader());
+    CloseDamagedCompetitions();
+}
+
+// A store damaged on disk or edited by hand may name a stage or a club that does not exist, and
+// the screens index the catalogue with the stored clubs. Such a competition is closed, with one
+// log line, and its clubs and stage are brought into range so that nothing reads past the list.
+void LeagueControl::CloseDamagedCompetitions() {
+    if (!m_Contents || m_Contents->m_Teams.empty()) return;
+    const int teams = int(m_Contents->m_Teams.size());
+    struct Stored {
+        const char* name;
+        bool& open;
+        int& level;
+        std::vector<std::span<int>> clubs;
+    };
+    Stored competitions[] = {
+        {"Persian league", HaveSavedPersianLeague, PersianLeague_Level,
+         {std::span<int>(&PersianLeague_PlayerTeamID, 1), PersianLeague_Teams1}},
+        {"Premier League", HaveSavedPremierLeague, PremierLeague_Level,
+         {std::span<int>(&PremierLeague_PlayerTeamID, 1), PremierLeague_Teams1}},
+        {"LaLiga", HaveSavedLaLeague, LaLeague_Level, {std::span<int>(&LaLeague_PlayerTeamID, 1), LaLeague_Teams1}},
+        {"Orvanta League", HaveSavedOrvantaLeague, OrvantaLeague_Level,
+         {std::span<int>(&OrvantaLeague_PlayerTeamID, 1), OrvantaLeague_Teams1, OrvantaLeague_Teams2,
+          OrvantaLeague_Teams3, OrvantaLeague_Teams4}},
+    };
+    for (Stored& c : competitions) {
+        std::string problem;
+        if (c.level < 0 || c.level > LeagueSeason::kMatchdays) {
+            problem = "stage " + std::to_string(c.level) + " outside 0.." + std::to_string(LeagueSeason::kMatchdays);
+            c.level = 0;
+        }
+        for (std::span<int> ids : c.clubs)
+            for (int& id : ids) {
+                if (id >= 0 && id < teams) continue;
+                if (problem.empty()) problem = "club " + std::to_string(id) + " outside 0.." + std::to_string(teams - 1);
+                id = 0;
+            }
+        if (problem.empty()) continue;
+        if (c.open)
+            engine::Debug::LogError(std::string("The stored ") + c.name + " is damaged (" + problem +
+                                    "); it is closed and can be started again");
+        c.open = false;
+    }
+}

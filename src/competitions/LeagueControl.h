@@ -105,7 +105,9 @@ public:
     // Every stored value in key order; SaveData and LoadData both walk it.
     void ForEachStoredValue(const Varnel::Dorvalo::StoredValues::Visitor& visit);
     void SaveData();  // then flushes the store
-    void LoadData();  // into the existing arrays; Loses, Sorted and the next match are not read
+    // Into the existing arrays; Loses, Sorted and the next match are not read. A competition whose
+    // stored stage or clubs do not exist is closed (one log line).
+    void LoadData();
     // Saves this store and the progress store (m_DataStorage) in one transaction of the
     // preference store, so that a crash or a kill leaves both old or both new. Every place that
     // saves the two together calls this.
@@ -119,4 +121,5 @@ private:
     Varnel::Dorvalo::LeagueSeason::Opponents FlaggedOpponents(bool Varnel::Dorvalo::ScriptableObjects::Team::*flag,
                                                                int playerTeamId) const;
     Varnel::Dorvalo::KnockoutBracket::Rounds OrvantaRounds();
+    void CloseDamagedCompetitions();
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "competitions/LeagueFixture.h"
+#include "platform/core/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -122,4 +123,40 @@ TEST_F(LeagueControlStoreTest, StoredSeasonSurvivesARestart) {
     // The reloaded store goes on where it stopped.
     loaded.CalculateNextMatch_OrvantaLeague();
     EXPECT_EQ(loaded.OrvantaLeague_TeamID2, league_.OrvantaLeague_TeamID2);
+}
+
+// A damaged or hand-edited store must not send a screen past the catalogue: the competition that
+// names a club or a stage that does not exist is closed, the others load as stored.
+TEST_F(LeagueControlStoreTest, ACompetitionNamingMissingClubsOrStagesIsClosed) {
+    const struct {
+        const char* key;
+        int value;
+        bool LeagueControl::*closed;
+        const char* logged;
+    } cases[] = {
+        {"PersianLeague_Teams1-3", 100000, &LeagueControl::HaveSavedPersianLeague, "The stored Persian league is damaged (club 100000"},
+        {"LaLeague_PlayerTeamID", -1, &LeagueControl::HaveSavedLaLeague, "The stored LaLiga is damaged (club -1"},
+        {"OrvantaLeague_Teams3-2", 57000, &LeagueControl::HaveSavedOrvantaLeague, "The stored Orvanta League is damaged"},
+        {"PremierLeague_Level", 99, &LeagueControl::HaveSavedPremierLeague, "(stage 99 outside 0..7)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        for (const char* flag : {"HaveSavedOrvantaLeague", "HaveSavedPersianLeague", "HaveSavedPremierLeague", "HaveSavedLaLeague"})
+            engine::PlayerPrefs::SetInt(flag, 1);
+        engine::PlayerPrefs::SetInt(c.key, c.value);
+        engine::Debug::Capture log;
+        LeagueControl loaded;
+        Wire(loaded);
+        loaded.LoadData();
+        EXPECT_TRUE(log.Contains(c.logged)) << log.Text();
+        EXPECT_FALSE(loaded.*c.closed);
+        const int open = loaded.HaveSavedPersianLeague + loaded.HaveSavedPremierLeague + loaded.HaveSavedLaLeague +
+                         loaded.HaveSavedOrvantaLeague;
+        EXPECT_EQ(open, 3) << "only the damaged competition is closed";
+        std::vector<int> clubs(loaded.PersianLeague_Teams1.begin(), loaded.PersianLeague_Teams1.end());
+        clubs.insert(clubs.end(), loaded.OrvantaLeague_Teams3.begin(), loaded.OrvantaLeague_Teams3.end());
+        clubs.push_back(loaded.LaLeague_PlayerTeamID);
+        for (int id : clubs) EXPECT_TRUE(id >= 0 && id < int(catalogue_.m_Teams.size())) << id;
+        engine::PlayerPrefs::DeleteKey(c.key);
+    }
 }
