@@ -26,7 +26,9 @@ void MatchStartMenuUI::Start() {
         const ScriptableObjects::Player& player = team1.Players[k];
         const std::string number = std::to_string(k + 1);
         line->alignment = farsi ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft;
-        line->SetText(farsi ? player.FarsiName + " - " + number : number + " - " + player.PlayerName);
+        // The number first in both languages: the text engine lays a Farsi line out right to left,
+        // so "1 - name" puts the number on the right, where a Farsi reader starts.
+        line->SetText(number + " - " + (farsi ? player.FarsiName : player.PlayerName));
     }
 }
 

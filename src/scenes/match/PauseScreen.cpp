@@ -22,18 +22,19 @@ using engine::UiBuilder;
 using UI::PauseMenuUI;
 
 void BuildScore(PauseMenuUI& pause, engine::Transform* card) {
-    engine::RectTransform* bar = UiBuilder::Anchored("ScoreBar", card, Top, {0, -120}, {560, 96});
+    // The bar, then the clock under it, clear of the bar's border and of the buttons below.
+    engine::RectTransform* bar = UiBuilder::Anchored("ScoreBar", card, Top, {0, -116}, {560, 84});
     pause.m_ScoreBars = MatchHudBuilder::ScoreBarThemes();
     pause.m_ScoreBar = UiBuilder::AddImage(bar, pause.m_ScoreBars[0], engine::Color::white(), engine::Image::Type::Sliced);
     engine::Transform* b = bar->transform();
-    pause.TeamLogo1 = Picture("TeamLogo1", b, Left, {14, 0}, {74, 74});
-    pause.TeamLogo2 = Picture("TeamLogo2", b, Right, {-14, 0}, {74, 74});
+    pause.TeamLogo1 = Picture("TeamLogo1", b, Left, {14, 0}, {68, 68});
+    pause.TeamLogo2 = Picture("TeamLogo2", b, Right, {-14, 0}, {68, 68});
     pause.TeamScores[0] = Label("TeamScore1", b, Center, {-60, 0}, {80, 80}, 52, engine::TextAnchor::MiddleCenter,
                                 engine::FontStyle::Bold);
     pause.TeamScores[1] = Label("TeamScore2", b, Center, {60, 0}, {80, 80}, 52, engine::TextAnchor::MiddleCenter,
                                 engine::FontStyle::Bold);
     Label("ScoreDash", b, Center, {0, 0}, {40, 80}, 46, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold)->text = "-";
-    pause.MatchTime = Label("MatchTime", card, Top, {0, -196}, {300, 50}, 34, engine::TextAnchor::MiddleCenter,
+    pause.MatchTime = Label("MatchTime", card, Top, {0, -203}, {300, 32}, 30, engine::TextAnchor::MiddleCenter,
                             engine::FontStyle::Bold, Colors::Gold);
 }
 
@@ -57,7 +58,7 @@ void BuildPause(Context& c) {
     BuildScore(*pause, card->transform());
     BuildSliders(*pause, card->transform());
     engine::Transform* root = card->transform();
-    TextButton("BtnResume", root, Bottom, {0, 150}, {420, 96}, "PAUSE_RESUME", [pause] { pause->BtnResume(); });
+    TextButton("BtnResume", root, Bottom, {0, 140}, {420, 88}, "PAUSE_RESUME", [pause] { pause->BtnResume(); });
     TextButton("BtnRematch", root, Bottom, {-140, 44}, {260, 80}, "PAUSE_REMATCH", [pause] { pause->BtnRematch(); },
                ButtonLook::Secondary);
     TextButton("BtnExit", root, Bottom, {140, 44}, {260, 80}, "EXIT", [pause] { pause->BtnExit(); },

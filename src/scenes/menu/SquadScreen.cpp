@@ -57,10 +57,11 @@ void BuildFormations(SquadMenuUI& squad, engine::Transform* root) {
                engine::FontStyle::Bold, Colors::Muted);
     for (int f = 0; f < Gameplay::FormationCount; ++f) {
         const std::string index = std::to_string(f);
-        TextButton("BtnFormation" + index, side->transform(), Top, {0, -120 - 96.0f * float(f)}, {280, 80},
+        TextButton("BtnFormation" + index, side->transform(), Top, {0, -110 - 92.0f * float(f)}, {280, 80},
                    "SQUAD_FORMATION" + index, [s = &squad, f] { s->BtnFormation(f); }, ButtonLook::Secondary);
     }
-    engine::Text* hint = FixedLabel("SQUAD_HINT", side->transform(), Bottom, {0, 30}, {320, 70}, 24,
+    // Under the last button, with room for two lines in either language.
+    engine::Text* hint = FixedLabel("SQUAD_HINT", side->transform(), Bottom, {0, 12}, {320, 72}, 24,
                                     engine::TextAnchor::MiddleCenter, engine::FontStyle::Normal, Colors::Muted);
     hint->wordWrap = true;
 }
