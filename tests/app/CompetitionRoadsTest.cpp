@@ -91,6 +91,16 @@ TEST_F(CompetitionRoads, OrvantaLeagueFinalWonIsCelebratedAndRewarded) {
     EXPECT_EQ(Stored("Coin"), 7 * 30 + 200);
 }
 
+TEST_F(CompetitionRoads, CoinOfferPaysFiftyAtOnceOnDesktop) {
+    Road("coin_offer.txt", "");
+    EXPECT_EQ(Stored("Coin"), 50);
+}
+
+TEST_F(CompetitionRoads, CoinOfferOnATouchDeviceOfflineShowsTheNoConnectionNotice) {
+    Road("coin_offer_offline_touch.txt", "--touch");
+    EXPECT_EQ(Stored("Coin"), 0);  // nothing paid
+}
+
 TEST_F(CompetitionRoads, DailyMatchIsPlayedOnceADay) {
     Road("daily_match.txt", "--final-score 1:1 --clock 2026-03-05T10:00");
     EXPECT_EQ(Stored("LastDailyMatch_Year"), 64);
