@@ -23,7 +23,7 @@ trap 'rm -rf "$data" "$fresh"' EXIT
 play() {
   local seed=$1 minutes=$2
   "$binary" --headless --simulate --autoplay --data-dir "$data/$seed" --seed "$seed" --minutes "$minutes" \
-    --team1 $((seed % 16)) --team2 $((16 + seed % 32)) --stadium $((1 + seed % 7)) |
+    --team1 $((seed % 16)) --team2 $((16 + seed % 32)) --stadium $((1 + seed % 7)) 2>/dev/null |
     python3 -c 'import json,sys; r=json.load(sys.stdin); r.pop("wall_seconds"); print(json.dumps(r, indent=1, sort_keys=True))'
 }
 target=$fresh

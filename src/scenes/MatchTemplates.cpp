@@ -217,12 +217,20 @@ void MatchTemplates::Register() {
     engine::Template::Register(content.PlayerIndPrefab, Marker("PlayerIndicator"));
     engine::Template::Register(content.PlayerTargetIndPrefab, Marker("TargetPlayerIndicator"));
     engine::Template::Register(content.PlayerIndArrowPrefab, Marker("PlayerIndicatorArrow"));
-    engine::Template::Register(content.DustParticlePrefab1, Burst("DustParticle", {0.55f, 0.45f, 0.3f, 0.7f}, 1.5f, 10));
-    engine::Template::Register(content.SlideDustParticlePrefab1,
+    engine::Template::RegisterPooled(content.DustParticlePrefab1, Burst("DustParticle", {0.55f, 0.45f, 0.3f, 0.7f}, 1.5f, 10));
+    engine::Template::RegisterPooled(content.SlideDustParticlePrefab1,
                                Burst("SlideDustParticle", {0.55f, 0.45f, 0.3f, 0.7f}, 2, 20));
-    engine::Template::Register(content.BallKickParticle, Burst("BallKickParticle", {1, 1, 1, 1}, 4, 12));
-    engine::Template::Register(content.BallGoalParticle, Burst("BallGoalParticle", {1, 0.85f, 0.2f, 1}, 8, 60));
-    engine::Template::Register(content.BallPoleParticle, Burst("BallPoleParticle", {0.9f, 0.9f, 1, 1}, 5, 20));
+    engine::Template::RegisterPooled(content.BallKickParticle, Burst("BallKickParticle", {1, 1, 1, 1}, 4, 12));
+    engine::Template::RegisterPooled(content.BallGoalParticle, Burst("BallGoalParticle", {1, 0.85f, 0.2f, 1}, 8, 60));
+    engine::Template::RegisterPooled(content.BallPoleParticle, Burst("BallPoleParticle", {0.9f, 0.9f, 1, 1}, 5, 20));
+}
+
+void MatchTemplates::PrewarmEffects() {
+    constexpr int Spares = 3;  // bursts overlap: a kick, its dust and a post hit within a second
+    const Content& content = Content::Main();
+    for (const std::string* name : {&content.DustParticlePrefab1, &content.SlideDustParticlePrefab1, &content.BallKickParticle,
+                                    &content.BallGoalParticle, &content.BallPoleParticle})
+        engine::Template::Named(*name).Prewarm(Spares);
 }
 
 }  // namespace Varnel::Dorvalo

@@ -19,6 +19,8 @@ public:
 
     // Registers every template above and one match ball per catalogue ball (its ObjPrefab).
     static void Register();
+    // Builds the spare effects a match uses, so that its first sparks and dust take no new objects.
+    static void PrewarmEffects();
 };
 
 }  // namespace Varnel::Dorvalo

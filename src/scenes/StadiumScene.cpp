@@ -207,6 +207,7 @@ void StadiumScene::BuildMatchControl(const StadiumInfo& info) {
     match->m_DataStorage = &ScriptableObjects::DataStorage::Main();
     BuildScreens(*match);
     GameObject::Create("AutoplayControl")->AddComponent<Gameplay::AutoplayControl>();
+    MatchTemplates::PrewarmEffects();
 }
 
 void StadiumScene::BuildScreens(GameControl& match) {

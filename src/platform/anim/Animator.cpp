@@ -6,6 +6,9 @@
 #include "platform/core/Time.h"
 
 namespace engine {
+namespace {
+constexpr size_t kTriggerHistory = 256;
+}  // namespace
 
 Animator::Parameter& Animator::Slot(std::string_view name) {
     for (Parameter& p : parameters_)
@@ -45,7 +48,8 @@ float Animator::GetFloat(std::string_view name) const {
 
 void Animator::SetTrigger(std::string_view name) {
     Slot(name).trigger = true;
-    if (triggerHistory_.size() < 256) triggerHistory_.emplace_back(name);
+    if (triggerHistory_.capacity() == 0) triggerHistory_.reserve(kTriggerHistory);
+    if (triggerHistory_.size() < kTriggerHistory) triggerHistory_.emplace_back(name);
 }
 void Animator::ResetTrigger(std::string_view name) { Slot(name).trigger = false; }
 bool Animator::IsTriggerSet(std::string_view name) const {

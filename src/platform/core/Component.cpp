@@ -25,12 +25,12 @@ void Component::SetEnabled(bool enabled) {
     World::NotifyEnabled(this, enabled);
 }
 
-void Component::Invoke(const std::string& name, float delaySeconds, std::function<void()> call) {
+void Component::Invoke(std::string_view name, float delaySeconds, std::function<void()> call) {
     World::Invoke(this, name, delaySeconds, std::move(call));
 }
 
-void Component::CancelInvoke(const std::string& name) { World::CancelInvoke(this, &name); }
+void Component::CancelInvoke(std::string_view name) { World::CancelInvoke(this, &name); }
 void Component::CancelInvoke() { World::CancelInvoke(this, nullptr); }
-bool Component::IsInvoking(const std::string& name) const { return World::IsInvoking(this, name); }
+bool Component::IsInvoking(std::string_view name) const { return World::IsInvoking(this, name); }
 
 }  // namespace engine

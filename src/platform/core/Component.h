@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -37,10 +38,10 @@ public:
     bool isActiveAndEnabled() const;
 
     // Delayed call of an operation by name on the scaled clock (stalls at time scale 0).
-    void Invoke(const std::string& name, float delaySeconds, std::function<void()> call);
-    void CancelInvoke(const std::string& name);
+    void Invoke(std::string_view name, float delaySeconds, std::function<void()> call);
+    void CancelInvoke(std::string_view name);
     void CancelInvoke();
-    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking(std::string_view name) const;
 
 protected:
     Component() = default;

@@ -91,6 +91,8 @@ private:
     bool live_ = false;       // awake: built and handed to the running world
     bool destroyed_ = false;  // destroy requested and carried out at the end of the frame
     bool keepOnLoad_ = false;
+    std::vector<GameObject*>* pool_ = nullptr;  // of its pooled template, if it came from one
+    bool pooledIdle_ = false;                  // switched off in that pool, waiting to be reused
 };
 
 }  // namespace engine

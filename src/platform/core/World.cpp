@@ -95,18 +95,27 @@ void World::RunUpdate() { ForEachRunning(Phase::Update, [](Component* c) { c->Up
 void World::RunLateUpdate() { ForEachRunning(Phase::LateUpdate, [](Component* c) { c->LateUpdate(); }); }
 void World::RunGUI() { ForEachRunning(Phase::GUI, [](Component* c) { c->OnGUI(); }); }
 
-void World::Invoke(Component* owner, const std::string& name, float delay, std::function<void()> call) {
-    calls_.push_back({owner, name, Time::preciseTime() + double(std::max(0.0f, delay)), nextSequence_++,
+const std::string* World::Intern(std::string_view name) {
+    static auto* names = new std::vector<std::unique_ptr<std::string>>();  // lives to exit
+    for (const auto& known : *names)
+        if (*known == name) return known.get();
+    names->push_back(std::make_unique<std::string>(name));
+    return names->back().get();
+}
+
+void World::Invoke(Component* owner, std::string_view name, float delay, std::function<void()> call) {
+    if (calls_.capacity() == 0) calls_.reserve(64);
+    calls_.push_back({owner, Intern(name), Time::preciseTime() + double(std::max(0.0f, delay)), nextSequence_++,
                       std::move(call)});
 }
 
-void World::CancelInvoke(Component* owner, const std::string* name) {
-    std::erase_if(calls_, [&](const DelayedCall& d) { return d.owner == owner && (!name || d.name == *name); });
+void World::CancelInvoke(Component* owner, const std::string_view* name) {
+    std::erase_if(calls_, [&](const DelayedCall& d) { return d.owner == owner && (!name || *d.name == *name); });
 }
 
-bool World::IsInvoking(const Component* owner, const std::string& name) {
+bool World::IsInvoking(const Component* owner, std::string_view name) {
     return std::any_of(calls_.begin(), calls_.end(),
-                       [&](const DelayedCall& d) { return d.owner == owner && d.name == name; });
+                       [&](const DelayedCall& d) { return d.owner == owner && *d.name == name; });
 }
 
 void World::RunDueDelayedCalls() {
@@ -128,6 +137,7 @@ void World::RunDueDelayedCalls() {
 
 void World::Destroy(GameObject* object, float delaySeconds) {
     if (!object || object->destroyed_) return;
+    if (destroys_.capacity() == 0) destroys_.reserve(64);
     destroys_.push_back({object, Time::preciseTime() + double(std::max(0.0f, delaySeconds))});
 }
 
@@ -139,7 +149,10 @@ void World::RunDueDestroys() {
         if (destroys_[i].due <= now) {
             GameObject* object = destroys_[i].object;
             destroys_.erase(destroys_.begin() + long(i));
-            DestroyNow(object);
+            if (object->pool_)
+                ReturnToPool(object);
+            else
+                DestroyNow(object);
             i = 0;  // DestroyNow may have removed other entries
         } else {
             ++i;
@@ -148,9 +161,19 @@ void World::RunDueDestroys() {
     CompactComponents();
 }
 
+void World::ReturnToPool(GameObject* object) {
+    if (object->pooledIdle_) return;
+    std::erase_if(destroys_, [object](const PendingDestroy& d) { return d.object == object; });
+    object->SetActive(false);
+    object->transform_.SetParent(nullptr, true);
+    object->pooledIdle_ = true;
+    object->pool_->push_back(object);
+}
+
 void World::DestroyNow(GameObject* object) {
     if (object->destroyed_) return;
-    std::vector<GameObject*> hierarchy{object};
+    std::vector<GameObject*> hierarchy = std::move(destroyScratch_);  // empty if a destroy is under way
+    hierarchy.assign(1, object);
     for (size_t i = 0; i < hierarchy.size(); ++i)
         for (Transform* child : hierarchy[i]->transform_.children()) hierarchy.push_back(child->gameObject());
 
@@ -162,6 +185,7 @@ void World::DestroyNow(GameObject* object) {
         o->destroyed_ = true;
     }
     for (GameObject* o : hierarchy) {
+        if (o->pooledIdle_) std::erase(*o->pool_, o);
         for (auto& c : o->components_) CancelInvoke(c.get(), nullptr);
         std::erase_if(destroys_, [o](const PendingDestroy& d) { return d.object == o; });
         std::erase(building_, o);
@@ -176,6 +200,7 @@ void World::DestroyNow(GameObject* object) {
     componentsHaveHoles_ = true;
     object->transform_.SetParent(nullptr, true);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    destroyScratch_ = std::move(hierarchy);
 }
 
 void World::CompactComponents() {

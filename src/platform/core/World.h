@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -39,9 +40,17 @@ public:
     static void RunDueDestroys();
 
     // Delayed calls by name; Component::Invoke forwards here.
-    static void Invoke(Component* owner, const std::string& name, float delay, std::function<void()> call);
-    static void CancelInvoke(Component* owner, const std::string* name);
-    static bool IsInvoking(const Component* owner, const std::string& name);
+    static void Invoke(Component* owner, std::string_view name, float delay, std::function<void()> call);
+    static void CancelInvoke(Component* owner, const std::string_view* name);
+    static bool IsInvoking(const Component* owner, std::string_view name);
+
+    // Pooled templates: an object that joins a pool is switched off and kept when destroyed,
+    // until the pool hands it out again or a scene switch destroys it for good.
+    static void JoinPool(GameObject* object, std::vector<GameObject*>& pool) { object->pool_ = &pool; }
+    static void TakeFromPool(GameObject* object) { object->pooledIdle_ = false; }
+    static void DropPool(GameObject* object) { object->pool_ = nullptr; object->pooledIdle_ = false; }
+    // Switches a pooled object off and puts it back in its pool (what destroying it does).
+    static void ReturnToPool(GameObject* object);
 
 private:
     friend class GameObject;
@@ -61,9 +70,13 @@ private:
     template <class Fn>
     static void ForEachRunning(Phase phase, Fn&& fn);
 
+    // The one copy of each name delayed calls have used: a call keeps a pointer to it, so that
+    // scheduling a call by a name seen before allocates nothing.
+    static const std::string* Intern(std::string_view name);
+
     struct DelayedCall {
         Component* owner;
-        std::string name;
+        const std::string* name;
         double due;
         uint64_t sequence;
         std::function<void()> call;
@@ -81,6 +94,7 @@ private:
     static inline std::vector<GameObject*> building_;
     static inline std::vector<DelayedCall> calls_;
     static inline std::vector<PendingDestroy> destroys_;
+    static inline std::vector<GameObject*> destroyScratch_;  // DestroyNow's hierarchy list, reused
     static inline int buildDepth_ = 0;
     static inline int nextOrder_ = 0;
     static inline uint64_t nextSequence_ = 0;

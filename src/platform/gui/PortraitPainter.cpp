@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/core/Application.h"
 #include "platform/gui/PixelPainter.h"
 #include "platform/gui/Shapes.h"
 #include "platform/gui/SpriteCache.h"
@@ -123,6 +124,7 @@ private:
 }  // namespace
 
 std::shared_ptr<Sprite> PortraitPainter::Portrait(const PortraitLooks& looks, int size) {
+    if (Application::isUnwatched) return SpriteCache::Blank();  // not even the key is worth building
     size = std::max(size, 16);
     std::string key = "portrait:" + std::string(looks.hairStyle) + ":" + std::to_string(size);
     for (Color c : {looks.skin, looks.hair, looks.shirt, looks.backdrop}) SpriteCache::AddColor(key, c);

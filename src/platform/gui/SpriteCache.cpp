@@ -16,13 +16,15 @@ std::shared_ptr<Sprite> SpriteCache::Get(const std::string& key, const std::func
     auto& cache = sprites();
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
-    if (Application::isUnwatched) {
-        static const std::shared_ptr<Sprite> blank = Sprite::Create(std::make_shared<Texture2D>(1, 1));
-        return blank;
-    }
+    if (Application::isUnwatched) return Blank();
     std::shared_ptr<Sprite> sprite = paint();
     cache.emplace(key, sprite);
     return sprite;
+}
+
+const std::shared_ptr<Sprite>& SpriteCache::Blank() {
+    static const std::shared_ptr<Sprite> blank = Sprite::Create(std::make_shared<Texture2D>(1, 1));
+    return blank;
 }
 
 void SpriteCache::AddColor(std::string& key, Color c) {

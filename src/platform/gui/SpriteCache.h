@@ -15,6 +15,8 @@ class SpriteCache {
 public:
     static std::shared_ptr<Sprite> Get(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& paint);
     static size_t Size() { return sprites().size(); }
+    // The one-texel stand-in that unwatched runs get instead of painted art.
+    static const std::shared_ptr<Sprite>& Blank();
     // Appends a colour to a key.
     static void AddColor(std::string& key, Color c);
 

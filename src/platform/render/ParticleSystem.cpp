@@ -21,7 +21,15 @@ ParticleSystem::ParticleSystem() {
 }
 
 void ParticleSystem::Start() {
+    started_ = true;
     if (playOnAwake) Play();
+}
+
+void ParticleSystem::OnEnable() {
+    Renderer::OnEnable();
+    if (!started_ || !playOnAwake) return;
+    Stop(true);
+    Play();
 }
 
 // Particles are for the eye alone (the game reads none of them): an unwatched run skips them.

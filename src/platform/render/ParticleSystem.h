@@ -58,7 +58,10 @@ public:
     // Advances by dt seconds; Update calls it with the frame's scaled time.
     void Simulate(float dt);
 
+    // With playOnAwake: plays from its first frame, and from the start again whenever switched
+    // back on (a pooled effect handed out anew).
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     Bounds bounds() const override;
     void CollectDraws(const RenderView& view, RenderQueue& queue) override;
@@ -78,6 +81,7 @@ private:
     Bounds BoundsIn(const Matrix4x4& localToWorld) const;
 
     std::vector<Particle> pool_;  // [0, alive_) live
+    bool started_ = false;
     int alive_ = 0;
     bool playing_ = false;
     float elapsed_ = 0, emitDebt_ = 0;

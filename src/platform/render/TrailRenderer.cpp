@@ -35,13 +35,20 @@ void TrailRenderer::DropExpired(float now) {
     while (count_ > 0 && now - At(0).time > time) --count_;
 }
 
-void TrailRenderer::LateUpdate() {
+// At creation, once the builder has set the limit: the first shot's trail takes nothing new.
+void TrailRenderer::Awake() { SizeRing(); }
+
+void TrailRenderer::SizeRing() {
     const int capacity = std::max(maxPoints, 2);
-    if (int(ring_.size()) != capacity) {  // first frame, or the scene changed the limit
-        ring_.assign(size_t(capacity), Point{});
-        mesh_.Reserve(size_t(capacity + 1) * 2, size_t(capacity) * 6);  // the stored points and the head
-        Clear();
-    }
+    if (int(ring_.size()) == capacity) return;
+    ring_.assign(size_t(capacity), Point{});
+    mesh_.Reserve(size_t(capacity + 1) * 2, size_t(capacity) * 6);  // the stored points and the head
+    Clear();
+}
+
+void TrailRenderer::LateUpdate() {
+    SizeRing();  // the limit may have changed since
+    const int capacity = int(ring_.size());
     DropExpired(Time::time);
     if (!emitting) return;
     const Vector3 p = transform()->position();

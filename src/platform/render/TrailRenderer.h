@@ -26,6 +26,7 @@ public:
     int positionCount() const { return count_; }
     Vector3 GetPosition(int index) const;  // 0 = oldest
 
+    void Awake() override;
     void LateUpdate() override;
     Bounds bounds() const override;
     void CollectDraws(const RenderView& view, RenderQueue& queue) override;
@@ -39,6 +40,7 @@ private:
     // The camera-facing strip through the first n points (the last may be the head).
     void BuildStrip(const RenderView& view, Vector3 head, int n);
     const Point& At(int index) const;
+    void SizeRing();
     std::vector<Point> ring_;
     int head_ = 0, count_ = 0;
     Mesh mesh_;
