@@ -226,7 +226,7 @@ void MatchTemplates::Register() {
 }
 
 void MatchTemplates::PrewarmEffects() {
-    constexpr int Spares = 3;  // bursts overlap: a kick, its dust and a post hit within a second
+    constexpr int Spares = 8;  // bursts overlap: a crowd of tackles raises dust for a few seconds
     const Content& content = Content::Main();
     for (const std::string* name : {&content.DustParticlePrefab1, &content.SlideDustParticlePrefab1, &content.BallKickParticle,
                                     &content.BallGoalParticle, &content.BallPoleParticle})
