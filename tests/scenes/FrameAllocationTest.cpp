@@ -1,7 +1,7 @@
 // A match in play allocates nothing per frame: the computer plays both sides of a headless,
 // unwatched match, and after a warm-up every frame of open play and restarts is watched for heap
-// allocations (operator new, and the system blocks Bullet's heap takes) up to the next goal,
-// whose pop-up is built when it is scored.
+// allocations (operator new, and the system blocks Bullet's heap takes). A goal's celebration
+// is left out: its pop-up is built when the goal is scored.
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,12 +38,17 @@ TEST_F(FrameAllocation, AMatchInPlayAllocatesNothingAFrame) {
     int framesWithAllocations = 0, frames = 0;
     size_t allocations = 0;
     bool printed = false;
-    while (frames < 60 * 40 && match->GameState != GameStates::Goal && match->GameState != GameStates::End) {
+    int celebrating = 0;
+    while (frames < 60 * 40 && match->GameState != GameStates::End) {
+        const bool celebration = match->GameState == GameStates::Goal;
         const size_t bulletBefore = engine::bullet::BulletHeap::SystemAllocations();
         AllocationCounter::Start();
         Step(1);
         AllocationCounter::Stop();
-        if (match->GameState == GameStates::Goal) break;  // the goal's frame records it and builds its pop-up
+        if (celebration || match->GameState == GameStates::Goal) {
+            ++celebrating;
+            continue;
+        }
         const size_t made = AllocationCounter::Count() + engine::bullet::BulletHeap::SystemAllocations() - bulletBefore;
         ++frames;
         if (made == 0) continue;
@@ -56,7 +61,7 @@ TEST_F(FrameAllocation, AMatchInPlayAllocatesNothingAFrame) {
             printed = true;
         }
     }
-    EXPECT_GT(frames, 60 * 20) << "the match went on without a goal long enough";
+    EXPECT_GT(frames, 60 * 20) << "the match went on; " << celebrating << " frames of goal celebrations left out";
     EXPECT_EQ(framesWithAllocations, 0) << allocations << " allocations in " << frames << " frames";
 }
 

@@ -34,6 +34,17 @@ void BulletHeap::Install() {
     if (installed) return;
     installed = true;
     btAlignedAllocSetCustom(&BulletHeap::Allocate, &BulletHeap::Free);
+    // Stocked up front (about 400 KiB), so that a new peak of contacts or queries in the middle
+    // of a match still finds blocks waiting.
+    for (int c = 0; c < kClasses; ++c) {
+        const size_t size = (size_t(32) << c) - kHeader;
+        for (int i = 0, n = c < 5 ? 128 : 16; i < n; ++i) {
+            auto* block = static_cast<FreeBlock*>(std::malloc(size + kHeader));
+            if (!block) return;
+            block->next = freeLists[c];
+            freeLists[c] = block;
+        }
+    }
 }
 
 void* BulletHeap::Allocate(size_t size) {
