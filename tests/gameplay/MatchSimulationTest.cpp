@@ -209,6 +209,52 @@ TEST_F(SimulatedMatch, TheTraceHasALinePerEventThatAgreesWithTheReport) {
     EXPECT_GT(counts["footballer_job"], 0);
 }
 
+// A team against itself, built as usual and with team 2's objects made first. Whichever side's
+// footballers were made first, a won tackle should leave the ball with the tackler's side as
+// often, and neither side should win most of the tackles.
+TEST_F(SimulatedMatch, ATeamAgainstItselfPlaysTheSameWhicheverSideIsBuiltFirst) {
+    struct Side {
+        int tackles = 0, kept = 0;
+    };
+    Side built[2];  // [0] the side built first, [1] the other
+    for (int seed : {1, 2, 3, 4}) {
+        for (bool team2First : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << (team2First ? ", team 2 built first" : ""));
+            ScratchDir scratch;
+            std::string error;
+            ASSERT_TRUE(MatchTrace::Open(scratch.File("trace.jsonl"), false, error)) << error;
+            SimulationOptions o = Options(seed);
+            o.Team2 = o.Team1;
+            o.Team2First = team2First;
+            SimulationResult r = MatchSimulation::RunSimulatedMatch(o);
+            MatchTrace::Close();
+            ASSERT_TRUE(r.Ok()) << r.Error;
+            const int firstBuilt = team2First ? 2 : 1;
+            std::ifstream file(scratch.File("trace.jsonl"));
+            std::string text;
+            int tackler = 0;  // team of the last tackle not yet followed by a new owner
+            while (std::getline(file, text)) {
+                const nlohmann::json line = nlohmann::json::parse(text);
+                if (line["event"] == "tackle") {
+                    tackler = line["by"]["team"];
+                    ++built[tackler == firstBuilt ? 0 : 1].tackles;
+                } else if (line["event"] == "owner" && !line["owner"].is_null() && tackler) {
+                    if (line["owner"]["team"] == tackler) ++built[tackler == firstBuilt ? 0 : 1].kept;
+                    tackler = 0;
+                } else if (line["event"] == "state" && line["state"] != "Play") {
+                    tackler = 0;
+                }
+            }
+        }
+    }
+    const double total = built[0].tackles + built[1].tackles;
+    ASSERT_GT(total, 60) << "enough tackles to compare";
+    EXPECT_NEAR(built[0].tackles / total, 0.5, 0.1) << "share of the tackles won by the side built first";
+    const double keptFirst = double(built[0].kept) / built[0].tackles;
+    const double keptSecond = double(built[1].kept) / built[1].tackles;
+    EXPECT_NEAR(keptFirst, keptSecond, 0.2) << "the tackler's side keeps the ball (built first, second)";
+}
+
 TEST_F(SimulatedMatch, OptionsOutOfRangeNameTheValidRange) {
     struct Case {
         void (*change)(SimulationOptions&);
