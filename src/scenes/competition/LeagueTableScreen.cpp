@@ -110,7 +110,8 @@ engine::GameObject* BuildTableScreen(engine::Transform* screens, const char* nam
     screen->NewLeagueButton =
         Kit::TextButton(page->transform(), "BtnNewLeague", "NEW_LEAGUE", {500, -370}, [screen] { screen->BtnNewLeague(); })
             ->gameObject();
-    Kit::TextButton(page->transform(), "BtnBack", "BACK", {120, -60}, [screen] { screen->BtnBack(); }, TopLeft);
+    // Above the table card, not on its edge.
+    Kit::TextButton(page->transform(), "BtnBack", "BACK", {120, -44}, [screen] { screen->BtnBack(); }, TopLeft);
     return page;
 }
 }  // namespace
