@@ -27,6 +27,8 @@ public:
     void OnGUI() override;
 
 private:
+    static std::string KeyName();
+
     std::string shown_;
 };
 

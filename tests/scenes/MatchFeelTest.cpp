@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/gui/Text.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/PlatformInfo.h"
 #include "presentation/ControlMarker.h"
 #include "presentation/NearStandCutAway.h"
 #include "presentation/PopUpUI_Goal.h"
@@ -19,6 +20,10 @@ using Varnel::Dorvalo::RestartPrompt;
 
 class MatchFeelTest : public StadiumMatch {
 protected:
+    void TearDown() override {
+        engine::PlatformInfo::SetTouch(false);
+        StadiumMatch::TearDown();
+    }
     template <class T>
     static const T& Overlay(const char* name) {
         return *engine::GameObject::Find(name)->GetComponent<T>();
@@ -59,6 +64,14 @@ TEST_F(MatchFeelTest, PointerAndPromptFollowTheMatchState) {
     match->ResumeGame();
     Step(1);
     EXPECT_NE(Marker().Shown(), nullptr);
+}
+
+TEST_F(MatchFeelTest, OnATouchScreenThePromptNamesTheOnScreenButton) {
+    engine::PlatformInfo::SetTouch(true);
+    Load();
+    SkipIntro();
+    Step(2);
+    EXPECT_EQ(Prompt().Shown(), "Press [Pass] to pass");
 }
 
 TEST_F(MatchFeelTest, NoPromptWhenTheComputerTakesTheRestart) {
