@@ -39,7 +39,7 @@ void KeyCap(engine::Transform* row, const char* label, float x) {
 }
 
 engine::GameObject* BuildPage(engine::Transform* root, const Page& page, int index, int count) {
-    engine::RectTransform* card = Card("TutorialPage" + std::to_string(index + 1), root, Center, {0, 10}, {1100, 560});
+    engine::RectTransform* card = Card("TutorialPage" + std::to_string(index + 1), root, Center, {0, 30}, {1100, 540});
     engine::RectTransform* row = UiBuilder::Anchored("Keys", card->transform(), Top, {0, -130}, {1000, 130});
     const float spacing = 150;
     const float first = -0.5f * spacing * float(page.keys.size() - 1);
@@ -67,9 +67,10 @@ void BuildTutorial(Context& c) {
                           {"TUTORIAL_PAGE4", {"C"}}};
     for (int i = 0; i < int(std::size(pages)); ++i)
         tutorial->m_Tutorials.push_back(BuildPage(root, pages[i], i, int(std::size(pages))));
-    FixedLabel("TUTORIAL_HINT", root, Bottom, {0, 142}, {900, 40}, 28, engine::TextAnchor::MiddleCenter,
+    // The hint between the card and the button, clear of both in either script's line height.
+    FixedLabel("TUTORIAL_HINT", root, Bottom, {0, 164}, {900, 40}, 28, engine::TextAnchor::MiddleCenter,
                engine::FontStyle::Normal, Colors::Muted);
-    TextButton("BtnBack", root, Bottom, {0, 70}, {320, 90}, "BACK", [tutorial] { tutorial->BtnBack(); },
+    TextButton("BtnBack", root, Bottom, {0, 60}, {320, 84}, "BACK", [tutorial] { tutorial->BtnBack(); },
                ButtonLook::Secondary);
 }
 
