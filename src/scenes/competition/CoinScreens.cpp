@@ -69,11 +69,11 @@ void BuildCoinScreens(engine::Transform* dialogs, Panels& p) {
     Kit::Title(card, "COIN_TITLE");
     auto* menu = coins->AddComponent<Economy::CoinMenuUI>();
     menu->m_DataStorage = &ScriptableObjects::DataStorage::Main();
-    engine::Transform* offer = Kit::Card(card, "VideoOffer", {0, 20}, {560, 220}, {0, 0, 0, 0.35f});
+    engine::Transform* offer = Kit::Card(card, "VideoOffer", {0, 20}, {560, 250}, {0, 0, 0, 0.35f});
     Kit::Coin(offer, {-170, 30}, 90);
     Texts::Label(offer, "COIN_VIDEO_AMOUNT", Kit::Middle, {-40, 30}, {160, 80}, 56, TextAnchor::MiddleCenter, Kit::Gold,
                  engine::FontStyle::Bold);
-    engine::Button* watch = Kit::TextButton(offer, "BtnCoinPack", "COIN_VIDEO_OFFER", {0, -60}, [menu] { menu->BtnCoinPack(0); });
+    engine::Button* watch = Kit::TextButton(offer, "BtnCoinPack", "COIN_VIDEO_OFFER", {0, -50}, [menu] { menu->BtnCoinPack(0); });
     Kit::TextButton(card, "BtnBack", "BACK", {0, -200}, [menu] { menu->BtnBack(); });
 
     engine::GameObject* notice = Kit::Screen(dialogs, "CoinReceiveMenuUI");
