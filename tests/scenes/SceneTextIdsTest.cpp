@@ -4,6 +4,7 @@
 #include <string>
 
 #include "localization/LocalizedText.h"
+#include "platform/core/Debug.h"
 #include "platform/localization/LocalizationLibrary.h"
 #include "platform/services/PlatformInfo.h"
 #include "scenes/StadiumFixture.h"
@@ -28,8 +29,11 @@ TEST_F(SceneTextIds, EveryTextIdOfEverySceneIsInEveryTable) {
     ASSERT_GE(codes.size(), 2u);
     size_t labels = 0;
     for (const std::string& scene : engine::SceneManager::Names()) {
+        // Words the code looks up by id while building and starting a screen count too.
+        engine::Debug::Capture log;
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene)) << scene;
         Step(1);
+        EXPECT_FALSE(log.Contains("No text for")) << scene << ": " << log.Text();
         std::set<std::string> missing;
         for (const auto& object : engine::World::Objects())
             for (const auto& component : object->components()) {
