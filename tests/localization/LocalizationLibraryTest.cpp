@@ -51,6 +51,22 @@ TEST_F(LocalizationLibraryTest, BrokenTablesAreReportedByFileAndKeepTheTablesInU
     }
 }
 
+TEST_F(LocalizationLibraryTest, FarsiSentencesThatStartWithALatinWordStillReadFromTheRight) {
+    ScratchDir dir;
+    const std::filesystem::path root(dir.Path());
+    Write(root / "EN" / "texts.json", R"({"LANGUAGE_ALLIGNMENT": "LTR", "KEY": "Z passes"})");
+    Write(root / "FA" / "texts.json",
+          R"({"LANGUAGE_ALLIGNMENT": "RTL", "KEY": "Z \u067e\u0627\u0633", "NAME": "\u067e\u0627\u0633 Z",
+              "SHAPE": "4-3-3", "HOLE": "{action} \u0627\u0633\u062a"})");
+    ASSERT_EQ(LocalizationLibrary::Load(dir.Path()), std::vector<std::string>{});
+    const auto& fa = LocalizationLibrary::Table(L::Farsi)->texts;
+    EXPECT_EQ(fa.at("KEY").rfind("\u200F", 0), 0u) << "a right-to-left mark leads";
+    EXPECT_EQ(fa.at("HOLE").rfind("\u200F", 0), 0u) << "a placeholder for an English word too";
+    EXPECT_EQ(fa.at("NAME").rfind("\u200F", 0), std::string::npos) << "already starts with a Farsi letter";
+    EXPECT_EQ(fa.at("SHAPE"), "4-3-3") << "no letters: left as it is";
+    EXPECT_EQ(LocalizationLibrary::Table(L::English)->texts.at("KEY"), "Z passes");
+}
+
 TEST_F(LocalizationLibraryTest, TheGamesTablesHoldTheSameKeysAndTheirFonts) {
     EXPECT_EQ(LocalizationLibrary::KeysMissingFromSomeTable(), std::vector<std::string>{});
     ASSERT_NE(LocalizationLibrary::Table(L::Farsi), nullptr);

@@ -18,6 +18,8 @@
 #include "platform/gui/CanvasSystem.h"
 #include "platform/localization/LanguageListener.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/text/ScriptRanges.h"
+#include "platform/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -80,6 +82,28 @@ void ReadTexts(const std::filesystem::path& path, LanguageTable& table, std::vec
     const auto alignment = table.texts.find(LocalizationLibrary::AlignmentKey);
     if (alignment == table.texts.end() || (alignment->second != "LTR" && alignment->second != "RTL"))
         errors.push_back(path.string() + ": '" + LocalizationLibrary::AlignmentKey + "' must be \"LTR\" or \"RTL\"");
+}
+
+// The first letter of a text decides its reading direction. 0: none, 'L' Latin, 'R' Arabic script.
+char FirstLetter(const std::vector<char32_t>& cps) {
+    for (char32_t cp : cps) {
+        const bool arabicDigit = (cp >= 0x0660 && cp <= 0x0669) || (cp >= 0x06F0 && cp <= 0x06F9) || cp == 0x060C;
+        if (ScriptRanges::IsArabicLetterBlock(cp) && !arabicDigit) return 'R';
+        if ((cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || (cp >= 0x00C0 && cp <= 0x024F)) return 'L';
+    }
+    return 0;
+}
+
+// A Farsi sentence that starts with a key name or a placeholder ("Z passes...", "{action}
+// takes...") would be laid out left to right by its first letter; a right-to-left mark in front
+// makes it read from the right like the rest of the table.
+void StartRightToLeftSentences(LanguageTable& table) {
+    std::vector<char32_t> cps;
+    for (auto& [key, text] : table.texts) {
+        Utf8::Decode(text, cps);
+        const bool hasArabic = std::any_of(cps.begin(), cps.end(), [](char32_t cp) { return ScriptRanges::IsArabicLetterBlock(cp); });
+        if (hasArabic && FirstLetter(cps) == 'L') text.insert(0, "\u200F");
+    }
 }
 
 void ReadAssets(const std::filesystem::path& path, LanguageTable& table, std::vector<std::string>& errors) {
@@ -145,6 +169,8 @@ std::vector<std::string> LocalizationLibrary::Load(const std::string& languagesD
         table.code = *code;
         table.name = std::string(CodeName(*code));
         ReadTexts(folder / "texts.json", table, errors);
+        if (const auto it = table.texts.find(AlignmentKey); it != table.texts.end() && it->second == "RTL")
+            StartRightToLeftSentences(table);
         ReadAssets(folder / "assets.json", table, errors);
         tables.push_back(std::move(table));
     }
