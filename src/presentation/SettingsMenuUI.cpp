@@ -43,7 +43,7 @@ void SettingsMenuUI::Refresh() {
     SetText(FullscreenValue, OnOff(v.Fullscreen));
     SetText(VsyncValue, OnOff(v.Vsync));
     SetText(AntiAliasingValue, v.AntiAliasing == 0 ? UiText("SETTINGS_OFF") : std::to_string(v.AntiAliasing) + "x");
-    SetText(LanguageValue, Localization::IsFarsi() ? "فارسی" : "English");
+    SetText(LanguageValue, Localization::Text("Language.Name"));
     SetText(ReplayValue, OnOff(v.Replay));
 }
 
