@@ -35,14 +35,21 @@ void InputControl::Update() {
         SampleTouch();
     else
         SampleKeyboard();
-    if (InputBindings::Pressed(InputAction::Pause)) PauseMatch();
+    if (InputBindings::Pressed(InputAction::Pause)) PauseMatch();  // before the menus hear the key
 }
 
-// Only from the match itself: a screen that is showing instead of the HUD owns its own keys.
+// The pause control pauses the match from play and resumes it from the pause screen; any other
+// screen showing instead (the settings, the extra-time offer) owns its own keys.
 void InputControl::PauseMatch() {
     GameControl* match = GameControl::GeneralGameControl;
-    if (!match || match->Pause || !match->m_PauseMenuUI || !match->m_MatchUI || !match->m_MatchUI->activeSelf()) return;
-    match->PauseGame();
+    if (!match || !match->m_PauseMenuUI || !match->m_MatchUI) return;
+    if (!match->Pause) {
+        if (match->m_MatchUI->activeSelf()) match->PauseGame();
+        return;
+    }
+    if (!match->m_PauseMenuUI->activeSelf()) return;
+    match->m_PauseMenuUI->SetActive(false);
+    match->ResumeGame();
 }
 
 void InputControl::SampleTouch() {

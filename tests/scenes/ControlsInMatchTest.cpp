@@ -52,7 +52,7 @@ TEST_F(ControlsInMatch, AReboundKeyPassesAndTheKeyGivenUpDoesNot) {
     EXPECT_EQ(MatchStats::Get(MatchEvent::Pass), passes + 1);
 }
 
-TEST_F(ControlsInMatch, TheBoundPadButtonPausesTheMatch) {
+TEST_F(ControlsInMatch, TheBoundPadButtonPausesAndResumesTheMatch) {
     InputBindings::BindPad(InputAction::Pause, engine::GamepadButton::Back);
     Load();
     SkipIntro();
@@ -62,6 +62,10 @@ TEST_F(ControlsInMatch, TheBoundPadButtonPausesTheMatch) {
     RunScript("0.0 tap PadBack\n", 0.1f);
     EXPECT_TRUE(match->Pause);
     EXPECT_TRUE(match->m_PauseMenuUI->activeSelf());
+    RunScript("0.0 tap PadBack\n", 0.1f);
+    EXPECT_FALSE(match->Pause) << "the pause control resumes from the pause screen";
+    EXPECT_FALSE(match->m_PauseMenuUI->activeSelf());
+    EXPECT_TRUE(match->m_MatchUI->activeSelf());
 }
 
 TEST_F(ControlsInMatch, AConnectedPadHidesTheOnScreenJoystickAndPlays) {
