@@ -135,6 +135,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return fail("option '--fixed-dt' must be between 0.001 and 0.1 seconds, got " + value);
             known = true;
         }
+        if (name == "--window") {
+            size_t x = 0;
+            int w = 0, h = 0;
+            if (!takeValue() || (x = value.find('x')) == std::string::npos ||
+                ParseInt(value.substr(0, x), w) != std::errc() || ParseInt(value.substr(x + 1), h) != std::errc() ||
+                w < 320 || h < 240 || w > 7680 || h > 4320)
+                return fail("option '--window' needs a size WxH from 320x240 to 7680x4320, got '" + value + "'");
+            o.windowSize = {w, h};
+            known = true;
+        }
         if (name == "--final-score") {
             std::array<int, 2> score{};
             if (!takeValue() || !ParseScore(value, score))
@@ -190,6 +200,7 @@ Matches:
   --stadium S            stadium number (1 to 7)
   --minutes M            match length in minutes
   --final-score H:A      test hook: when the clock runs out, the match ends H:A
+  --window WxH           the window's size (default 1280x720), e.g. 1560x720 for a phone's shape
   --trace FILE           write the match as JSON lines: state, ball owner, restarts,
                          shots, passes, crosses, tackles won and goals
   --trace-footballers    add every footballer's state and job changes to the trace

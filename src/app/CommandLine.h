@@ -32,6 +32,7 @@ struct Options {
     std::string language;  // "en" or "fa"
     std::string clock;     // "YYYY-MM-DDTHH:MM": pins the device clock
     std::string ads = "show";              // "show" or "fail": the local advert provider's loads
+    std::array<int, 2> windowSize{1280, 720};  // --window WxH
     std::optional<std::array<int, 2>> finalScore;  // test hook: the score every match ends with
     std::string trace;     // JSON-lines trace of the match
 };

@@ -148,6 +148,8 @@ int RunWindowed(Run& run) {
     WindowOptions windowOptions;
     const ScriptableObjects::GameSettings::Values& settings = ScriptableObjects::GameSettings::Current();
     windowOptions.vsync = !o.noVsync && settings.Vsync;
+    windowOptions.width = o.windowSize[0];
+    windowOptions.height = o.windowSize[1];
     if (!window.Open(windowOptions)) return 1;
     if (!Graphics::InitializeOpenGL({settings.AntiAliasing})) return 1;
     InstallSettingAppliers(window, o);

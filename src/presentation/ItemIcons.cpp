@@ -72,17 +72,21 @@ bool OnLine(float u, float v) {
 }
 
 // A pitch seen from above: the two grass tones mown in the design's pattern, and white lines.
-std::shared_ptr<engine::Sprite> PaintPitch(const ScriptableObjects::PictureDesign& design) {
-    constexpr int Width = 192, Height = 128;
+// One sample a pixel: the lines are wide enough at these sizes, and the big squad-screen
+// pictures would otherwise cost a noticeable part of the start.
+std::shared_ptr<engine::Sprite> PaintPitch(const ScriptableObjects::PictureDesign& design, int width) {
+    const int height = width * 2 / 3;
     const Color tones[2] = {LookTextures::ColorOf(design, 0, {0.25f, 0.55f, 0.22f, 1}),
                             LookTextures::ColorOf(design, 1, {0.3f, 0.62f, 0.26f, 1})};
-    engine::PixelPainter p(Width, Height);
-    const auto all = [](float, float) { return true; };
-    p.Fill(all, [&](float x, float y) {
-        const float u = x / Width, v = y / Height;
-        return OnLine(u, v) ? Color(0.95f, 0.97f, 0.95f, 1) : tones[MowBand(design.Pattern, u, v)];
-    });
-    return engine::SpriteAtlas::Add(p.Finish(), {});
+    const Color line(0.95f, 0.97f, 0.95f, 1);
+    auto texture = std::make_shared<engine::Texture2D>(width, height);
+    texture->wrapMode = engine::TextureWrapMode::Clamp;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float u = (float(x) + 0.5f) / float(width), v = (float(y) + 0.5f) / float(height);
+            texture->SetPixel(x, height - 1 - y, OnLine(u, v) ? line : tones[MowBand(design.Pattern, u, v)]);
+        }
+    return engine::SpriteAtlas::Add(texture, {});
 }
 
 }  // namespace
@@ -91,8 +95,9 @@ std::shared_ptr<engine::Sprite> ItemIcons::Ball(const ScriptableObjects::Picture
     return engine::SpriteCache::Get(Key("BallIcon", design), [&] { return PaintBall(design); });
 }
 
-std::shared_ptr<engine::Sprite> ItemIcons::Pitch(const ScriptableObjects::PictureDesign& design) {
-    return engine::SpriteCache::Get(Key("PitchIcon", design), [&] { return PaintPitch(design); });
+std::shared_ptr<engine::Sprite> ItemIcons::Pitch(const ScriptableObjects::PictureDesign& design, int width) {
+    return engine::SpriteCache::Get(Key("PitchIcon", design) + ":" + std::to_string(width),
+                                    [&] { return PaintPitch(design, width); });
 }
 
 }  // namespace Varnel::Dorvalo

@@ -14,7 +14,9 @@ namespace Varnel::Dorvalo {
 class ItemIcons {
 public:
     static std::shared_ptr<engine::Sprite> Ball(const ScriptableObjects::PictureDesign& design);
-    static std::shared_ptr<engine::Sprite> Pitch(const ScriptableObjects::PictureDesign& design);
+    static constexpr int SmallPitch = 192;  // width in texels; the picture is 3:2
+    static constexpr int LargePitch = 960;
+    static std::shared_ptr<engine::Sprite> Pitch(const ScriptableObjects::PictureDesign& design, int width = SmallPitch);
 };
 
 }  // namespace Varnel::Dorvalo

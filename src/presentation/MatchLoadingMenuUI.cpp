@@ -11,6 +11,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "presentation/GeneralHelper.h"
 
@@ -34,7 +35,7 @@ void MatchLoadingMenuUI::OnEnable() {
 void MatchLoadingMenuUI::Update() {
     if (!AsOp) return;
     if (engine::Time::time > StartTime + MinimumSeconds) AsOp->allowSceneActivation = true;
-    if (LoadingBar) LoadingBar->fillAmount = AsOp->progress();
+    if (LoadingBar) LoadingBar->anchorMax.x = AsOp->progress();
     const int percent = int(AsOp->progress() * 100);
     if (percent == percentShown_ || !LoadingText) return;
     percentShown_ = percent;

@@ -10,6 +10,7 @@
 namespace engine {
 class AsyncOperation;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace engine
 namespace Varnel::Dorvalo::ScriptableObjects {
@@ -22,7 +23,7 @@ namespace Varnel::Dorvalo::UI {
 class MatchLoadingMenuUI : public engine::Component {
 public:
     engine::Text* LoadingText = nullptr;
-    engine::Image* LoadingBar = nullptr;  // filled to the load's progress
+    engine::RectTransform* LoadingBar = nullptr;  // its right edge follows the load's progress
     std::shared_ptr<engine::AsyncOperation> AsOp;
     float StartTime = 0;
     std::string Native_Banner_ZONE_ID;  // an ad placement id (a setting); not read here

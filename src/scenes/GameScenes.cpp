@@ -7,6 +7,7 @@
 #include "scenes/MatchTemplates.h"
 #include "scenes/StadiumFile.h"
 #include "scenes/SettingsScreenBuilder.h"
+#include "scenes/StadiumPreparation.h"
 #include "scenes/StadiumScene.h"
 #include "scenes/WinCupScene.h"
 
@@ -18,6 +19,7 @@ std::vector<std::string> RegisterStadiums(const std::string& contentDir) {
     for (StadiumInfo& info : stadiums.stadiums) {
         const std::string name = info.SceneName;
         engine::SceneManager::Register(name, [info = std::move(info)] { StadiumScene::Build(info); });
+        engine::SceneManager::SetPreparation(name, &StadiumPreparation::Steps);
     }
     return stadiums.errors;
 }

@@ -12,6 +12,12 @@ namespace {
 
 class MenuToMatch : public MenuScene {
 protected:
+    void TearDown() override {
+        engine::SceneManager::preparationBudgetMs = budget_;
+        MenuScene::TearDown();
+    }
+    const double budget_ = engine::SceneManager::preparationBudgetMs;
+
     void ChooseAndPlay() {
         OpenItems();
         for (int i = 0; i < 5; ++i) Click("NextBall");
@@ -25,9 +31,15 @@ protected:
     }
 };
 
-// The stadium loads in the background at once, but opens only after 4 s of the loading screen.
-TEST_F(MenuToMatch, LoadingHoldsTheStadiumBackForFourSeconds) {
+// The stadium's pictures are painted in the background, a few a frame, and the screen shows that
+// work in whole percent; the stadium opens only after 4 s of the loading screen.
+TEST_F(MenuToMatch, LoadingShowsRealProgressAndHoldsTheStadiumBackForFourSeconds) {
+    engine::SceneManager::preparationBudgetMs = 0;  // one picture a frame, however fast the machine
     ChooseAndPlay();
+    Step(1);
+    const int early = std::stoi(TextOf("LoadingText"));
+    EXPECT_GT(early, 0);
+    EXPECT_LT(early, 90);
     StepFor(1.0f);
     EXPECT_EQ(TextOf("LoadingText"), "90 %");  // the load is ready; the screen stays
     StepFor(2.8f);

@@ -2,6 +2,7 @@
 #include "platform/core/SceneManager.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
@@ -15,6 +16,11 @@ void SceneManager::Register(const std::string& name, std::function<void()> build
         it->builder = std::move(builder);
     else
         scenes_.push_back({name, std::move(builder)});
+}
+
+void SceneManager::SetPreparation(const std::string& name, Preparation preparation) {
+    for (Entry& e : scenes_)
+        if (e.name == name) e.preparation = std::move(preparation);
 }
 
 const SceneManager::Entry* SceneManager::FindEntry(const std::string& name) {
@@ -48,6 +54,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         op->progress_ = 1;
         return op;
     }
+    if (const Entry* entry = FindEntry(name); entry->preparation) op->steps_ = entry->preparation();
     async_ = op;
     return op;
 }
@@ -64,6 +71,21 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     return true;
 }
 
+void SceneManager::Advance(AsyncOperation& op) {
+    if (op.steps_.empty()) {
+        const float step = asyncLoadSeconds > 0 ? Time::unscaledDeltaTime / asyncLoadSeconds * 0.9f : 0.9f;
+        op.progress_ = std::min(0.9f, op.progress_ + step);
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const auto budget = std::chrono::duration<double, std::milli>(preparationBudgetMs);
+    while (op.stepsDone_ < op.steps_.size()) {
+        op.steps_[op.stepsDone_++]();
+        if (std::chrono::steady_clock::now() - start >= budget) break;
+    }
+    op.progress_ = 0.9f * float(op.stepsDone_) / float(op.steps_.size());
+}
+
 void SceneManager::CancelPending() {
     pending_.clear();
     async_.reset();
@@ -71,8 +93,7 @@ void SceneManager::CancelPending() {
 
 void SceneManager::ProcessPending() {
     if (async_ && !async_->done_) {
-        float step = asyncLoadSeconds > 0 ? Time::unscaledDeltaTime / asyncLoadSeconds * 0.9f : 0.9f;
-        async_->progress_ = std::min(0.9f, async_->progress_ + step);
+        Advance(*async_);
         if (async_->progress_ >= 0.9f && async_->allowSceneActivation) {
             auto op = async_;
             async_.reset();

@@ -20,11 +20,18 @@ private:
     std::string scene_;
     float progress_ = 0;
     bool done_ = false;
+    std::vector<std::function<void()>> steps_;  // the scene's preparation, run a few a frame
+    size_t stepsDone_ = 0;
 };
 
 class SceneManager {
 public:
     static void Register(const std::string& name, std::function<void()> builder);
+    // Work a background load of the scene does before it builds it (painting what the scene will
+    // show, warming caches): the steps run a few each frame, within a time budget, and the load's
+    // progress is the share of them done. A scene without steps reports progress by time.
+    using Preparation = std::function<std::vector<std::function<void()>>()>;
+    static void SetPreparation(const std::string& name, Preparation preparation);
     static bool Exists(const std::string& name);
     static std::vector<std::string> Names();
 
@@ -38,14 +45,18 @@ public:
     static void CancelPending();
     // Called by the frame loop at the end of each frame.
     static void ProcessPending();
-    // Seconds of frame time a background load takes to reach 0.9.
+    // Seconds of frame time a background load without preparation takes to reach 0.9.
     static inline float asyncLoadSeconds = 0.5f;
+    // Wall-clock milliseconds of preparation a frame may spend (at least one step runs).
+    static inline double preparationBudgetMs = 8;
 
 private:
     struct Entry {
         std::string name;
         std::function<void()> builder;
+        Preparation preparation;
     };
+    static void Advance(AsyncOperation& op);
     static const Entry* FindEntry(const std::string& name);
     static inline std::vector<Entry> scenes_;
     static inline std::string active_;

@@ -39,13 +39,9 @@ engine::RectTransform* Tile(const std::string& handler, engine::Transform* row, 
                             std::string_view hintId, Color top, Color bottom, std::function<void()> onClick) {
     engine::RectTransform* tile = UiBuilder::Anchored(handler, row, Center, {0, 0}, TileSize);
     // Rounded in both directions: a gradient panel slices only across, which would bend tall corners.
-    UiBuilder::AddImage(tile, SpritePainter::RoundedPanel(bottom, 28, Color(1, 1, 1, 0.35f), 3), Color::white(),
+    const Color fill((top.r + bottom.r) / 2, (top.g + bottom.g) / 2, (top.b + bottom.b) / 2, top.a);
+    UiBuilder::AddImage(tile, SpritePainter::RoundedPanel(fill, 28, Color(1, 1, 1, 0.35f), 3), Color::white(),
                         engine::Image::Type::Sliced);
-    engine::RectTransform* shine = UiBuilder::Stretched("Shine", tile->transform(), 3);
-    shine->anchorMin = {0, 0.45f};
-    UiBuilder::AddImage(shine, SpritePainter::GradientPanel(top, Color(top.r, top.g, top.b, 0), 0), Color::white(),
-                        engine::Image::Type::Sliced)
-        ->raycastTarget = false;
     FixedLabel(captionId, tile->transform(), Bottom, {0, 92}, {TileSize.x - 30, 60}, 44, engine::TextAnchor::MiddleCenter,
                engine::FontStyle::Bold);
     if (!hintId.empty())
@@ -148,7 +144,7 @@ void BuildMainMenu(Context& c) {
     menu->m_LeagueControl = &::LeagueControl::Main();
     engine::Transform* root = menu->transform();
     Backdrop(root);
-    FixedLabel("MAINMENU_TITLE", root, Top, {0, -90}, {1000, 140}, 120, engine::TextAnchor::MiddleCenter,
+    FixedLabel("MAINMENU_TITLE", root, Top, {0, -90}, {1000, 140}, 100, engine::TextAnchor::MiddleCenter,
                engine::FontStyle::Bold, Colors::Gold);
     FixedLabel("MAINMENU_SUBTITLE", root, Top, {0, -228}, {600, 50}, 34, engine::TextAnchor::MiddleCenter,
                engine::FontStyle::Normal, Colors::Muted);

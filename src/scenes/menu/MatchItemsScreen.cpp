@@ -24,10 +24,12 @@ using engine::SpritePainter;
 using engine::UiBuilder;
 using UI::MatchItemsMenuUI;
 
-constexpr Vector2 ItemCard{400, 330};
+constexpr Vector2 ItemCard{400, 310};
 
+// Rounded both ways (a gradient panel slices only across, which would bend these tall corners).
 std::shared_ptr<engine::Sprite> Panel(Color top, Color bottom) {
-    return SpritePainter::GradientPanel(top, bottom, 22, Color(1, 1, 1, 0.2f), 2);
+    const Color fill((top.r + bottom.r) / 2, (top.g + bottom.g) / 2, (top.b + bottom.b) / 2, top.a);
+    return SpritePainter::RoundedPanel(fill, 22, Color(1, 1, 1, 0.2f), 2);
 }
 
 // Team-logos backgrounds: friendly, Orvanta League, Persian league, daily match.
@@ -61,22 +63,22 @@ engine::Button* KitButton(const char* handler, engine::Transform* parent, Vector
 }
 
 void BuildTeams(MatchItemsMenuUI& items, engine::Transform* root) {
-    engine::RectTransform* band = UiBuilder::Anchored("TeamLogosBackground", root, Top, {0, -130}, {1180, 230});
+    engine::RectTransform* band = UiBuilder::Anchored("TeamLogosBackground", root, Top, {0, -175}, {1180, 190});
     items.m_Backgrounds = TeamBackgrounds();
     items.m_TeamLogosBackground = UiBuilder::AddImage(band, items.m_Backgrounds[0], Color::white(), engine::Image::Type::Sliced);
     // The band's contents sit beside it, so hiding the band (the national leagues) keeps them.
-    engine::RectTransform* teams = UiBuilder::Anchored("Teams", root, Top, {0, -130}, {1180, 230});
+    engine::RectTransform* teams = UiBuilder::Anchored("Teams", root, Top, {0, -175}, {1180, 190});
     engine::Transform* t = teams->transform();
-    items.TeamLogos[0] = Picture("TeamLogo1", t, Center, {-440, 0}, {150, 150});
-    items.TeamLogos[1] = Picture("TeamLogo2", t, Center, {440, 0}, {150, 150});
-    items.PlayerTeamTitle = Label("PlayerTeamTitle", t, Center, {-200, 20}, {300, 60}, 38, engine::TextAnchor::MiddleCenter,
+    items.TeamLogos[0] = Picture("TeamLogo1", t, Center, {-440, 0}, {140, 140});
+    items.TeamLogos[1] = Picture("TeamLogo2", t, Center, {440, 0}, {140, 140});
+    items.PlayerTeamTitle = Label("PlayerTeamTitle", t, Center, {-200, 30}, {300, 60}, 38, engine::TextAnchor::MiddleCenter,
                                   engine::FontStyle::Bold);
-    items.OpponentTeamTitle = Label("OpponentTeamTitle", t, Center, {200, 20}, {300, 60}, 38,
+    items.OpponentTeamTitle = Label("OpponentTeamTitle", t, Center, {200, 30}, {300, 60}, 38,
                                     engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
-    FixedLabel("VS", t, Center, {0, 20}, {100, 60}, 44, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold,
+    FixedLabel("VS", t, Center, {0, 30}, {100, 60}, 44, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold,
                Colors::Gold);
-    items.m_FirstTeamKit = KitButton("BtnFirstTeamKit", t, {-200, -50}, [i = &items] { i->BtnFirstTeamKit(); });
-    items.m_SecondTeamKit = KitButton("BtnSecondTeamKit", t, {200, -50}, [i = &items] { i->BtnSecondTeamKit(); });
+    items.m_FirstTeamKit = KitButton("BtnFirstTeamKit", t, {-200, -30}, [i = &items] { i->BtnFirstTeamKit(); });
+    items.m_SecondTeamKit = KitButton("BtnSecondTeamKit", t, {200, -30}, [i = &items] { i->BtnSecondTeamKit(); });
     engine::RectTransform* cup = UiBuilder::Anchored("m_Cup", t, TopLeft, {20, -16}, {56, 56});
     UiBuilder::AddImage(cup, SpritePainter::Icon(engine::IconShape::Star, Colors::Gold, 96))->raycastTarget = false;
     items.m_Cup = cup->gameObject();
@@ -107,7 +109,7 @@ engine::Transform* ItemCardWithArrows(MatchItemsMenuUI& items, const char* name,
 }
 
 void BuildItems(MatchItemsMenuUI& items, engine::Transform* root) {
-    engine::RectTransform* field = UiBuilder::Anchored("BackgroundField", root, Center, {0, -130}, {1320, 390});
+    engine::RectTransform* field = UiBuilder::Anchored("BackgroundField", root, Center, {0, -95}, {1320, 360});
     items.m_FieldBackgrounds = FieldBackgrounds();
     items.m_BackgroundField = UiBuilder::AddImage(field, items.m_FieldBackgrounds[0], Color::white(), engine::Image::Type::Sliced);
     engine::Transform* ball = ItemCardWithArrows(items, "BallCard", "ITEMS_BALL", -430, "PreBall", "NextBall",

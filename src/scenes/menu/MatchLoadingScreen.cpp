@@ -33,10 +33,10 @@ void BuildMatchLoading(Context& c) {
     engine::RectTransform* track = UiBuilder::Anchored("LoadingBarBack", root, Center, {0, -220}, {900, 26});
     UiBuilder::AddImage(track, engine::SpritePainter::RoundedPanel(Color(0, 0, 0, 0.5f), 12), Color::white(),
                         engine::Image::Type::Sliced);
-    loading->LoadingBar = UiBuilder::AddImage(UiBuilder::Stretched("LoadingBar", track->transform(), 3),
-                                              engine::SpritePainter::RoundedPanel(Colors::Accent, 10), Color::white(),
-                                              engine::Image::Type::Filled);
-    loading->LoadingBar->fillAmount = 0;
+    loading->LoadingBar = UiBuilder::Stretched("LoadingBar", track->transform(), 3);
+    loading->LoadingBar->anchorMax.x = 0;
+    UiBuilder::AddImage(loading->LoadingBar, engine::SpritePainter::RoundedPanel(Colors::Accent, 10), Color::white(),
+                        engine::Image::Type::Sliced);
     FixedLabel("LOADING_TITLE", root, Center, {-300, -270}, {400, 50}, 32, engine::TextAnchor::MiddleLeft,
                engine::FontStyle::Bold, Colors::Muted);
     loading->LoadingText = Label("LoadingText", root, Center, {300, -270}, {400, 50}, 36, engine::TextAnchor::MiddleRight,

@@ -26,7 +26,7 @@ using engine::SpritePainter;
 using engine::UiBuilder;
 using UI::SquadMenuUI;
 
-constexpr Vector2 PitchSize{1000, 600};
+constexpr Vector2 PitchSize{960, 570};
 constexpr float MarkerSize = 76;
 
 void BuildMarker(SquadMenuUI& squad, engine::Transform* pitch, int slot) {
@@ -41,9 +41,9 @@ void BuildMarker(SquadMenuUI& squad, engine::Transform* pitch, int slot) {
 }
 
 void BuildPitch(SquadMenuUI& squad, engine::Transform* root, const ScriptableObjects::Content& content) {
-    engine::RectTransform* pitch = UiBuilder::Anchored("BackgroundField", root, Center, {-220, 0}, PitchSize);
+    engine::RectTransform* pitch = UiBuilder::Anchored("BackgroundField", root, Center, {-230, 15}, PitchSize);
     squad.m_FieldBackgrounds.clear();
-    for (int field : {0, 1, 2, 3, 4}) squad.m_FieldBackgrounds.push_back(ItemIcons::Pitch(content.m_Fields[size_t(field)].Icon));
+    for (int field : {0, 1, 2, 3, 4}) squad.m_FieldBackgrounds.push_back(ItemIcons::Pitch(content.m_Fields[size_t(field)].Icon, ItemIcons::LargePitch));
     squad.m_BackgroundField = UiBuilder::AddImage(pitch, squad.m_FieldBackgrounds[0]);
     squad.PitchScale = {PitchSize.x / 2 - 60, PitchSize.y / 2 - 70};
     for (int slot = 0; slot < SquadMenuUI::Slots; ++slot) BuildMarker(squad, pitch->transform(), slot);
@@ -52,7 +52,7 @@ void BuildPitch(SquadMenuUI& squad, engine::Transform* root, const ScriptableObj
 }
 
 void BuildFormations(SquadMenuUI& squad, engine::Transform* root) {
-    engine::RectTransform* side = Card("Formations", root, Right, {-40, 20}, {360, 560});
+    engine::RectTransform* side = Card("Formations", root, Right, {-40, 15}, {360, 600});
     FixedLabel("SQUAD_FORMATION", side->transform(), Top, {0, -46}, {320, 50}, 36, engine::TextAnchor::MiddleCenter,
                engine::FontStyle::Bold, Colors::Muted);
     for (int f = 0; f < Gameplay::FormationCount; ++f) {
