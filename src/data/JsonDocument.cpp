@@ -3,7 +3,6 @@
 #include "data/JsonDocument.h"
 
 #include <fstream>
-#include <sstream>
 
 namespace Varnel::Dorvalo {
 namespace {
@@ -32,10 +31,10 @@ std::optional<json> JsonDocument::Read(const std::string& path, std::string_view
                          std::to_string(MaxBytes));
         return std::nullopt;
     }
+    std::string text(size_t(size), '\0');
     stream.seekg(0);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Parse(text.str(), file, errors);
+    stream.read(text.data(), size);
+    return Parse(text, file, errors);
 }
 
 std::optional<json> JsonDocument::Parse(const std::string& text, std::string_view file, std::vector<std::string>& errors) {

@@ -12,7 +12,7 @@ namespace Varnel::Dorvalo {
 
 class JsonDocument {
 public:
-    static constexpr size_t MaxBytes = 4 << 20;     // the largest shipped file is under 200 KB
+    static constexpr size_t MaxBytes = 1 << 20;     // the largest shipped file is under 200 KB
     static constexpr int MaxDepth = 16;             // the content nests 5 levels deep
     static constexpr size_t MaxValues = 200000;     // the content holds about 20,000
 

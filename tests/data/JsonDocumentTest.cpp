@@ -57,8 +57,9 @@ TEST(JsonDocument, OversizedFileIsNotRead) {
     std::vector<std::string> errors;
     EXPECT_FALSE(JsonDocument::Read(dir.File("big.json"), "teams.json", errors));
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("teams.json: 4194306 bytes; a content file may hold at most 4194304"), std::string::npos)
-        << errors[0];
+    const std::string expected = "teams.json: " + std::to_string(JsonDocument::MaxBytes + 2) +
+                                 " bytes; a content file may hold at most " + std::to_string(JsonDocument::MaxBytes);
+    EXPECT_EQ(errors[0], expected);
 }
 
 }  // namespace

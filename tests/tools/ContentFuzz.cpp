@@ -41,7 +41,7 @@ using Rng = std::mt19937_64;
 namespace fs = std::filesystem;
 
 constexpr auto TimeLimit = std::chrono::seconds(10);
-constexpr rlim_t MemoryHeadroom = rlim_t(64) << 20;  // beyond what the process uses before the load
+constexpr rlim_t MemoryHeadroom = rlim_t(16) << 20;  // beyond what the process uses before the load
 const std::string Marker = "\"@@FUZZ@@\"";
 
 size_t Pick(Rng& rng, size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(rng); }
