@@ -40,6 +40,8 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
                    Case{"--frames ten", "got 'ten'"},
                    Case{"--frames -5", "between 0 and"},
                    Case{"--fixed-dt 5", "between 0.001 and 0.1"},
+                   Case{"--window 1280", "needs a size WxH from 320x240 to 7680x4320, got '1280'"},
+                   Case{"--window 100x100", "got '100x100'"},
                    Case{"--language de", "'en' or 'fa'"},
                    Case{"--headless=yes", "takes no value"},
                    Case{"--clock 2026-02-30T10:00", "YYYY-MM-DDTHH:MM"},
