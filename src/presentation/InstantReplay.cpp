@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 
 #include "data/GameSettings.h"
 #include "gameplay/Ball.h"
