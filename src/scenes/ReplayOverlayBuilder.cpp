@@ -1,6 +1,7 @@
 // The replay overlay's layout: a red badge top left, the hint at the bottom, over everything.
 #include "scenes/ReplayOverlayBuilder.h"
 
+#include "localization/LocalizedLabels.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
@@ -10,7 +11,6 @@
 #include "platform/gui/Text.h"
 #include "platform/gui/UiBuilder.h"
 #include "presentation/InstantReplay.h"
-#include "presentation/UiTexts.h"
 
 namespace Varnel::Dorvalo {
 namespace {
@@ -46,13 +46,14 @@ UI::InstantReplay* ReplayOverlayBuilder::Build() {
     RectTransform* label = UiBuilder::Stretched("Label", badge->transform(), 4);
     label->anchoredPosition.x += 16;  // the left edge moves clear of the dot
     label->sizeDelta.x -= 32;
-    UiBuilder::AddText(label, UI::UiText("REPLAY"), 32,
-                       engine::TextAnchor::MiddleCenter, Color::white(), engine::FontStyle::Bold)
+    Localization::LocalizedLabels::Add(label, "REPLAY", 32, engine::TextAnchor::MiddleCenter, Color::white(),
+                                       engine::FontStyle::Bold)
         ->raycastTarget = false;
 
     RectTransform* hint = UiBuilder::Anchored("ReplayHint", overlay->transform(), {0.5f, 0}, {0, 40}, {900, 40});
-    engine::Text* text = UiBuilder::AddText(hint, UI::UiText("REPLAY_SKIP"), 24, engine::TextAnchor::MiddleCenter,
-                                            Color(1, 1, 1, 0.85f));
+    // Both follow the language, which the settings may switch in the middle of a match.
+    engine::Text* text = Localization::LocalizedLabels::Add(hint, "REPLAY_SKIP", 24, engine::TextAnchor::MiddleCenter,
+                                                            Color(1, 1, 1, 0.85f));
     text->shadow = true;
     text->raycastTarget = false;
     overlay->gameObject()->SetActive(false);
