@@ -1,9 +1,9 @@
 // Content fuzz test: seeded, table-driven mutations of the shipped content (truncation, wrong
 // types, missing keys, huge and non-finite numbers, deep nesting, bad UTF-8, absurd counts),
-// each loaded by the catalogue, stadium and language loaders in a child process, as
-// `--check-content` does. A case fails when the loader crashes, runs past a time limit, allocates past a memory
-// limit, accepts content that cannot be sound, or reports an error that is not one line naming
-// its file.
+// each loaded in a child process by the loader of `--check-content` that reads the file
+// (catalogue, stadiums or language tables). A case fails when the loader crashes, runs past a
+// time limit, allocates past a memory limit, accepts content that cannot be sound, or reports an
+// error that is not one line naming its file.
 //
 //   dorvalo_content_fuzz [--cases N] [--seed S] [--first K] [--content-dir DIR] [--show K]
 //
@@ -202,12 +202,11 @@ Case MakeCase(const std::vector<ContentFile>& files, uint64_t seed, int index) {
 
 void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-// Every loader that --check-content runs.
-std::vector<std::string> LoadAll(const std::string& dir) {
-    std::vector<std::string> errors = Varnel::Dorvalo::ContentLoader::Load(dir).errors;
-    for (std::string& error : Varnel::Dorvalo::StadiumFile::LoadAll(dir).errors) errors.push_back(std::move(error));
-    for (std::string& error : engine::LocalizationLibrary::Load(dir + "/languages")) errors.push_back(std::move(error));
-    return errors;
+// The loader of --check-content that reads `file` (the others would only read sound files).
+std::vector<std::string> LoadFor(const std::string& dir, const std::string& file) {
+    if (file.rfind("stadiums/", 0) == 0) return Varnel::Dorvalo::StadiumFile::LoadAll(dir).errors;
+    if (file.rfind("languages/", 0) == 0) return engine::LocalizationLibrary::Load(dir + "/languages");
+    return Varnel::Dorvalo::ContentLoader::Load(dir).errors;
 }
 
 // 0 when the loaders behaved; otherwise the kind of fault.
@@ -261,7 +260,7 @@ const char* RunCase(const Case& c, const std::vector<ContentFile>& files, const 
     const pid_t child = fork();
     if (child == 0) {
         LimitMemory();
-        _exit(JudgeLoad(c, files, LoadAll(dir)));
+        _exit(JudgeLoad(c, files, LoadFor(dir, c.file->name)));
     }
     const auto start = std::chrono::steady_clock::now();
     int status = 0;
@@ -304,7 +303,7 @@ int Show(const Case& c, const std::vector<ContentFile>& files, const std::string
     WriteFile(dir + "/" + c.file->name, c.text);
     std::printf("%s of %s (%zu bytes):\n%.400s\n", c.mutation->name, c.file->name.c_str(), c.text.size(), c.text.c_str());
     if (getenv("FUZZ_DUMP")) WriteFile(getenv("FUZZ_DUMP"), c.text);
-    const std::vector<std::string> errors = LoadAll(dir);
+    const std::vector<std::string> errors = LoadFor(dir, c.file->name);
     for (const std::string& error : errors) std::printf("  %.300s\n", error.c_str());
     return JudgeLoad(c, files, errors);
 }
