@@ -55,11 +55,14 @@ void FocusNavigator::Scope(std::vector<Selectable*>& out) {
     }
     scopeCanvas_ = top;
     const bool rightToLeft = CanvasSystem::layoutDirection() == LayoutDirection::RightToLeft;
-    std::stable_sort(out.begin(), out.end(), [rightToLeft](const Selectable* a, const Selectable* b) {
+    const auto before = [rightToLeft](const Selectable* a, const Selectable* b) {
         const Vector2 ca = Centre(ScreenRect(*a)), cb = Centre(ScreenRect(*b));
         if (std::fabs(ca.y - cb.y) > RowTolerance) return ca.y < cb.y;
         return rightToLeft ? ca.x > cb.x : ca.x < cb.x;
-    });
+    };
+    // An insertion sort: stable, and unlike std::stable_sort it takes no buffer each frame.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
 Selectable* FocusNavigator::Next(Selectable* from, Move move, const std::vector<Selectable*>& candidates) {
