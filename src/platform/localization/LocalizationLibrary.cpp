@@ -127,6 +127,18 @@ void ReadAssets(const std::filesystem::path& path, LanguageTable& table, std::ve
     }
 }
 
+// ChangedLanguage with the current code on every enabled listener of every active object. A
+// snapshot first: a listener may create or destroy objects.
+void NotifyListeners() {
+    gScratch.clear();
+    for (const auto& object : World::Objects())
+        if (!object->isDestroyed() && object->activeInHierarchy()) gScratch.push_back(object.get());
+    for (GameObject* object : gScratch)
+        for (const auto& component : object->components())
+            if (auto* listener = dynamic_cast<LanguageListener*>(component.get()); listener && component->enabled())
+                listener->ChangedLanguage(gCurrent);
+}
+
 void ApplyDirection() {
     CanvasSystem::SetLayoutDirection(LocalizationLibrary::RightToLeft() ? LayoutDirection::RightToLeft
                                                                         : LayoutDirection::LeftToRight);
@@ -188,15 +200,6 @@ void LocalizationLibrary::EnsureLoaded() {
     const std::string content = ContentDirectory::Find();
     if (content.empty()) return;
     for (const std::string& error : Load(content + "/languages")) Debug::LogError(error);
-}
-
-void LocalizationLibrary::AddLanguage(LanguageTable table) {
-    const int code = table.code;
-    if (LanguageTable* existing = FindTable(code))
-        *existing = std::move(table);
-    else
-        gTables.push_back(std::move(table));
-    if (code == gCurrent) ApplyDirection();
 }
 
 void LocalizationLibrary::Clear() {
@@ -295,17 +298,6 @@ std::shared_ptr<Texture2D> LocalizationLibrary::FindPicture(std::string_view nam
 
 void LocalizationLibrary::AddPicture(int code, std::shared_ptr<Texture2D> picture) {
     if (LanguageTable* table = FindTable(code)) table->pictures[picture->name] = std::move(picture);
-}
-
-void LocalizationLibrary::NotifyListeners() {
-    // A snapshot: a listener may create or destroy objects.
-    gScratch.clear();
-    for (const auto& object : World::Objects())
-        if (!object->isDestroyed() && object->activeInHierarchy()) gScratch.push_back(object.get());
-    for (GameObject* object : gScratch)
-        for (const auto& component : object->components())
-            if (auto* listener = dynamic_cast<LanguageListener*>(component.get()); listener && component->enabled())
-                listener->ChangedLanguage(gCurrent);
 }
 
 }  // namespace engine

@@ -29,7 +29,6 @@ public:
     static std::vector<std::string> Load(const std::string& languagesDir);
     // Loads content/languages from the game's content folder unless tables are there already.
     static void EnsureLoaded();
-    static void AddLanguage(LanguageTable table);  // replaces a table of the same code
     static void Clear();
     static bool HasLanguage(int code);
     static const LanguageTable* Table(int code);
@@ -55,9 +54,6 @@ public:
     static std::shared_ptr<Texture2D> FindPicture(std::string_view name);
     // A picture of one language, found by its name.
     static void AddPicture(int code, std::shared_ptr<Texture2D> picture);
-
-    // Calls ChangedLanguage with the current code on every enabled listener of every active object.
-    static void NotifyListeners();
 };
 
 }  // namespace engine
