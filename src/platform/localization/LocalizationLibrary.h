@@ -2,7 +2,9 @@
 // and the switch that tells every active listener. Tables come from content/languages/<NAME>/
 // (texts.json: key -> text; assets.json: the "font"); pictures are added by the game's code.
 // Every text table holds "LANGUAGE_ALLIGNMENT" ("LTR" or "RTL"), which also sets the canvas
-// layout direction. The last language is kept in the preference store under LastLanguageKey.
+// layout direction; in a right-to-left table a sentence whose first letter is Latin is given a
+// leading right-to-left mark, so it still reads from the right. The last language is kept in
+// the preference store under LastLanguageKey.
 #pragma once
 #include <memory>
 #include <optional>
@@ -29,7 +31,7 @@ public:
     static std::vector<std::string> Load(const std::string& languagesDir);
     // Loads content/languages from the game's content folder unless tables are there already.
     static void EnsureLoaded();
-    static void Clear();
+    static void Clear();  // no tables, English current (tests start from here)
     static bool HasLanguage(int code);
     static const LanguageTable* Table(int code);
     static std::vector<int> Codes();  // in load order
