@@ -20,6 +20,7 @@
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
+#include "platform/render/TrailRenderer.h"
 
 namespace Varnel::Dorvalo::UI {
 namespace {
@@ -168,12 +169,14 @@ void InstantReplay::Begin() {
     hud_ = GameControl::GeneralGameControl->m_MatchUI;
     hudShown_ = hud_ && hud_->activeSelf();
     if (hudShown_) hud_->SetActive(false);
+    HideTrails();
 }
 
 void InstantReplay::End() {
     RestoreLive();
     if (Badge) Badge->SetActive(false);
     if (hudShown_) hud_->SetActive(true);
+    ShowTrails();
     phase_ = Phase::Recording;
     buffer_.Clear();
     lastSample_ = -1;
@@ -253,6 +256,21 @@ void InstantReplay::PlaceCamera(float dt) {
         lens_->fieldOfView = CloseFieldOfView;
     }
     camera_->LookAt(Vector3::Lerp(focus_, ball, 0.5f));
+}
+
+void InstantReplay::HideTrails() {
+    trails_.clear();
+    for (int i = 0; i < actorCount_; ++i) actors_[size_t(i)].root->gameObject()->GetComponentsInChildren(trails_, true);
+    ball_->gameObject()->GetComponentsInChildren(trails_, true);
+    trailsShown_.assign(trails_.size(), false);
+    for (size_t i = 0; i < trails_.size(); ++i) {
+        trailsShown_[i] = trails_[i]->enabled();
+        trails_[i]->SetEnabled(false);
+    }
+}
+
+void InstantReplay::ShowTrails() {
+    for (size_t i = 0; i < trails_.size(); ++i) trails_[i]->SetEnabled(trailsShown_[i]);
 }
 
 void InstantReplay::Save(engine::Transform* transform) {

@@ -17,6 +17,7 @@ namespace engine {
 class Animator;
 class Camera;
 class GameObject;
+class TrailRenderer;
 class Transform;
 }  // namespace engine
 
@@ -65,6 +66,8 @@ private:
     void SaveLive();
     void Save(engine::Transform* transform);
     void RestoreLive();
+    void HideTrails();
+    void ShowTrails();
     void ApplyAt(float t);
     void PlaceCamera(float dt);
     float Speed() const;
@@ -76,6 +79,9 @@ private:
     engine::Transform* camera_ = nullptr;
     engine::Camera* lens_ = nullptr;
     std::vector<SavedTransform> saved_;  // reserved when the actors are found
+    // Trails draw from their live points to the object: hidden while it is moved about.
+    std::vector<engine::TrailRenderer*> trails_;
+    std::vector<bool> trailsShown_;
     float savedFieldOfView_ = 60;
     engine::GameObject* hud_ = nullptr;
     bool hudShown_ = false;
