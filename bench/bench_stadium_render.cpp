@@ -1,4 +1,5 @@
-// A whole stadium in play on a real context at 1280x720 with 4x MSAA: both teams, the referee,
+// A whole stadium in play on a real context at 1280x720 per anti-aliasing mode (0 off, 1 the
+// post-process pass, 2 and 4 samples): both teams, the referee,
 // the crowd and the effects, driven by the real scene builder and the match's own AI. Reports
 // frames per second, the game's and the renderer's CPU time per frame and the draw calls.
 // Run it as the game would on a small machine: LP_NUM_THREADS=2 taskset -c 0,1.
@@ -46,11 +47,10 @@ void HandBothTeamsToAI() {
     if (Player* current = team.Players[size_t(team.InControlPlayer)]) team.SetControlForPlayer(current);
 }
 
-// Args: stadium number 1..7, MSAA samples.
+// Args: stadium number 1..7, anti-aliasing mode as the setting holds it.
 void BM_StadiumMatchFrame(benchmark::State& state) {
     const int stadium = int(state.range(0));
-    GraphicsOptions graphics;
-    graphics.msaaSamples = int(state.range(1));
+    const GraphicsOptions graphics = GraphicsOptions::ForAntiAliasing(int(state.range(1)));
     Window window;
     const bool opened = OpenBenchWindow(window, "stadium bench", graphics);
     if (!opened || !LoadGameOnce()) {
@@ -117,9 +117,9 @@ void BM_StadiumMatchFrame(benchmark::State& state) {
     Screen::Reset();
 }
 BENCHMARK(BM_StadiumMatchFrame)
-    ->ArgsProduct({{1, 2, 3, 4, 5, 6, 7}, {4}})
-    ->Args({1, 0})
-    ->ArgNames({"stadium", "msaa"})
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6, 7}, {1}})
+    ->ArgsProduct({{1}, {0, 2, 4}})
+    ->ArgNames({"stadium", "aa"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);

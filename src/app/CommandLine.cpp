@@ -128,6 +128,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.*(opt.field) = value;
             known = true;
         }
+        if (name == "--anti-aliasing") {
+            const std::pair<const char*, int> modes[] = {{"off", 0}, {"fxaa", 1}, {"msaa2", 2}, {"msaa4", 4}};
+            if (!takeValue()) return fail("option '--anti-aliasing' needs off, fxaa, msaa2 or msaa4");
+            for (const auto& [word, mode] : modes)
+                if (value == word) o.antiAliasing = mode;
+            if (!o.antiAliasing) return fail("option '--anti-aliasing' needs off, fxaa, msaa2 or msaa4, got '" + value + "'");
+            known = true;
+        }
         if (name == "--fixed-dt") {
             if (!takeValue() || !ParseFloat(value, o.fixedDt))
                 return fail("option '--fixed-dt' needs a number of seconds, got '" + value + "'");
@@ -189,6 +197,7 @@ Running:
   --script FILE          timed key presses and button clicks
   --screenshot FILE      after --frames N, write what the window shows as PNG
   --no-vsync             do not wait for the display between frames
+  --anti-aliasing MODE   off, fxaa, msaa2 or msaa4 for this run (default: the setting, msaa4)
 
 Matches:
   --match                open a stadium and play a quick match

@@ -35,6 +35,7 @@ struct Options {
     std::array<int, 2> windowSize{1280, 720};  // --window WxH
     std::optional<std::array<int, 2>> finalScore;  // test hook: the score every match ends with
     std::string trace;     // JSON-lines trace of the match
+    std::optional<int> antiAliasing;  // --anti-aliasing: 0 off, 1 fxaa, 2 msaa2, 4 msaa4 (this run only)
 };
 
 struct ParseResult {

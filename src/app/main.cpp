@@ -133,9 +133,10 @@ int RunSimulation(const App::Options& o) {
 void InstallSettingAppliers(Window& window, const App::Options& o) {
     ScriptableObjects::GameSettings::Appliers& appliers = ScriptableObjects::GameSettings::appliers();
     appliers.vsync = [&window, off = o.noVsync](bool on) { window.SetVsync(on && !off); };
-    appliers.antiAliasing = [](int samples) {
+    appliers.antiAliasing = [](int mode) {
         Graphics::Shutdown();
-        if (!Graphics::InitializeOpenGL({samples})) Debug::LogError("The renderer did not restart with the new anti-aliasing");
+        if (!Graphics::InitializeOpenGL(GraphicsOptions::ForAntiAliasing(mode)))
+            Debug::LogError("The renderer did not restart with the new anti-aliasing");
     };
     if (!o.screenshot.empty()) return;
     appliers.fullscreen = [&window](bool on) { window.SetFullscreen(on); };
@@ -151,7 +152,7 @@ int RunWindowed(Run& run) {
     windowOptions.width = o.windowSize[0];
     windowOptions.height = o.windowSize[1];
     if (!window.Open(windowOptions)) return 1;
-    if (!Graphics::InitializeOpenGL({settings.AntiAliasing})) return 1;
+    if (!Graphics::InitializeOpenGL(GraphicsOptions::ForAntiAliasing(o.antiAliasing.value_or(settings.AntiAliasing)))) return 1;
     InstallSettingAppliers(window, o);
     AudioEngine::Open();  // without a device the game runs silent
     FrameLoop::hooks().render = [] { Graphics::RenderFrame(); };

@@ -17,7 +17,8 @@ constexpr int DefaultMusicVolume = SettingsValues{}.MusicVolume;
 
 int Volume(int v) { return std::clamp(v, 0, GameSettings::MaxVolume); }
 int Camera(int v) { return v < 0 ? -1 : std::min(v, 10); }
-int Samples(int v) { return v <= 0 ? 0 : v <= 2 ? 2 : 4; }
+// 0 off, 1 the post-process pass, 2 or 4 samples.
+int Samples(int v) { return v <= 0 ? 0 : v == 1 ? 1 : v <= 2 ? 2 : 4; }
 
 }  // namespace
 

@@ -14,7 +14,7 @@ struct SettingsValues {
     int EffectsVolume = 10;  // 0..10
     bool Fullscreen = false;
     bool Vsync = true;
-    int AntiAliasing = 4;     // 0 (off), 2 or 4 samples
+    int AntiAliasing = 4;     // 0 (off), 1 (FXAA, a post-process pass), 2 or 4 samples
     int CameraAngle = -1;     // 0..10 as the progress store's camera preferences; -1 unset
     int CameraDistance = -1;  // 0..10; -1 unset
     bool Replay = true;
@@ -33,7 +33,7 @@ public:
     static void SetEffectsVolume(int volume);
     static void SetFullscreen(bool on);
     static void SetVsync(bool on);
-    static void SetAntiAliasing(int samples);  // anything else than 0, 2, 4 goes to the nearest
+    static void SetAntiAliasing(int samples);  // anything else than 0, 1, 2, 4 goes to the nearest
     static void SetCamera(int angle, int distance);
     static void SetReplay(bool on);
     // The main menu's sound button: muting is the listener's volume; unmuting with the music

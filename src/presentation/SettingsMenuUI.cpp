@@ -42,7 +42,9 @@ void SettingsMenuUI::Refresh() {
     SetText(SoundValue, OnOff(!GameSettings::Muted()));
     SetText(FullscreenValue, OnOff(v.Fullscreen));
     SetText(VsyncValue, OnOff(v.Vsync));
-    SetText(AntiAliasingValue, v.AntiAliasing == 0 ? UiText("SETTINGS_OFF") : std::to_string(v.AntiAliasing) + "x");
+    SetText(AntiAliasingValue, v.AntiAliasing == 0   ? UiText("SETTINGS_OFF")
+                               : v.AntiAliasing == 1 ? std::string("FXAA")
+                                                     : std::to_string(v.AntiAliasing) + "x");
     SetText(LanguageValue, Localization::Text("Language.Name"));
     SetText(ReplayValue, OnOff(v.Replay));
 }
@@ -62,7 +64,7 @@ void SettingsMenuUI::BtnReplay() { Toggle(&GameSettings::SetReplay, GameSettings
 void SettingsMenuUI::BtnAntiAliasing() {
     Click();
     const int now = GameSettings::Current().AntiAliasing;
-    GameSettings::SetAntiAliasing(now == 0 ? 2 : now == 2 ? 4 : 0);
+    GameSettings::SetAntiAliasing(now == 0 ? 1 : now == 1 ? 2 : now == 2 ? 4 : 0);
     Refresh();
 }
 

@@ -44,6 +44,7 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
                    Case{"--window 100x100", "got '100x100'"},
                    Case{"--language de", "'en' or 'fa'"},
                    Case{"--headless=yes", "takes no value"},
+                   Case{"--anti-aliasing 8x", "off, fxaa, msaa2 or msaa4, got '8x'"},
                    Case{"--clock 2026-02-30T10:00", "YYYY-MM-DDTHH:MM"},
                    Case{"--trace-footballers", "needs --trace FILE"},
                    Case{"--headless --frames 1 --trace /nonexistent/t.jsonl", "cannot write the trace file"},

@@ -1,5 +1,6 @@
-// The multisampled colour and depth target the scene is drawn into, resolved into the window's
-// back buffer at the end of the scene pass. With no multisampling the back buffer is the target.
+// The colour and depth target the scene is drawn into: multisampled (resolved into the window's
+// back buffer at the end of the scene pass), a texture that a post-process pass reads, or none,
+// the back buffer itself being the target.
 #pragma once
 #include <cstdint>
 
@@ -7,20 +8,26 @@ namespace engine {
 
 class GlFramebuffer {
 public:
-    explicit GlFramebuffer(int samples) : samples_(samples) {}
+    enum class Kind { BackBuffer, Multisampled, Texture };
+    GlFramebuffer(Kind kind, int samples) : kind_(samples > 1 || kind != Kind::Multisampled ? kind : Kind::BackBuffer), samples_(samples) {}
     ~GlFramebuffer();
     GlFramebuffer(const GlFramebuffer&) = delete;
     GlFramebuffer& operator=(const GlFramebuffer&) = delete;
 
     // Binds the target at this size (re-made when the size changed). False if the driver
-    // refused the multisampled target; the caller then draws into the back buffer.
+    // refused the target; the caller then draws into the back buffer.
     bool Bind(int width, int height);
-    // Copies the resolved image into the back buffer and leaves the back buffer bound.
+    // Multisampled: copies the resolved image into the back buffer. Leaves the back buffer bound.
     void ResolveToBackBuffer();
-    int samples() const { return samples_; }
+    // Texture: the scene's colour (0 when the target is not a texture or was refused).
+    uint32_t colourTexture() const { return kind_ == Kind::Texture ? colour_ : 0; }
+    Kind kind() const { return kind_; }
+    int samples() const { return kind_ == Kind::Multisampled ? samples_ : 0; }
 
 private:
     void Release();
+    bool Create(int width, int height);
+    Kind kind_;
     int samples_;
     int width_ = 0, height_ = 0;
     uint32_t framebuffer_ = 0, colour_ = 0, depth_ = 0;

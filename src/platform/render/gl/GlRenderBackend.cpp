@@ -69,6 +69,7 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const GraphicsOptions& 
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     clamped.msaaSamples = std::clamp(options.msaaSamples, 0, int(maxSamples));
+    if (clamped.msaaSamples > 1) clamped.fxaa = false;  // one or the other
     std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(clamped, gNextGeneration++));
     std::string error;
     if (!backend->BuildPrograms(error)) {
@@ -79,9 +80,13 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const GraphicsOptions& 
 }
 
 GlRenderBackend::GlRenderBackend(const GraphicsOptions& options, uint32_t generation)
-    : generation_(generation), resources_(generation), target_(options.msaaSamples) {
-    description_ = "OpenGL " + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) + ", MSAA " +
-                   std::to_string(options.msaaSamples > 1 ? options.msaaSamples : 0) + "x";
+    : generation_(generation),
+      resources_(generation),
+      target_(options.fxaa ? GlFramebuffer::Kind::Texture : GlFramebuffer::Kind::Multisampled, options.msaaSamples) {
+    description_ = "OpenGL " + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) + ", " +
+                   (options.fxaa ? std::string("FXAA")
+                                 : "MSAA " + std::to_string(options.msaaSamples > 1 ? options.msaaSamples : 0) + "x");
+    glGenVertexArrays(1, &emptyVertexArray_);
     BuildSkyDome(skyDome_);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
@@ -89,6 +94,7 @@ GlRenderBackend::GlRenderBackend(const GraphicsOptions& options, uint32_t genera
 
 GlRenderBackend::~GlRenderBackend() {
     resources_.DeleteReleased();
+    glDeleteVertexArrays(1, &emptyVertexArray_);
     // The dome's buffers go with the context; its handle must not queue them for a later one.
     skyDome_.gpu().context = 0;
 }
@@ -96,6 +102,16 @@ GlRenderBackend::~GlRenderBackend() {
 bool GlRenderBackend::BuildPrograms(std::string& error) {
     if (!meshProgram_.Build(GlShaderSources::kMeshVertex, GlShaderSources::kMeshFragment, error)) return false;
     if (!skyProgram_.Build(GlShaderSources::kSkyVertex, GlShaderSources::kSkyFragment, error)) return false;
+    // The post pass with gathers where the driver has them, else the plain variant.
+    const std::string gather = std::string(GlShaderSources::kGatherHeader) + GlShaderSources::kFxaaFragment;
+    const std::string plain = std::string(GlShaderSources::kPlainHeader) + GlShaderSources::kFxaaFragment;
+    std::string ignored;
+    if (!fxaaProgram_.Build(GlShaderSources::kPostVertex, gather.c_str(), ignored) &&
+        !fxaaProgram_.Build(GlShaderSources::kPostVertex, plain.c_str(), error))
+        return false;
+    fxaaTexel_ = fxaaProgram_.Uniform("uTexel");
+    glUseProgram(fxaaProgram_.id());
+    glUniform1i(fxaaProgram_.Uniform("uScene"), 0);
     const GlProgram& m = meshProgram_;
     mu_ = {m.Uniform("uModel"),        m.Uniform("uNormalMatrix"), m.Uniform("uViewProjection"),
            m.Uniform("uTexST"),        m.Uniform("uMainTex"),      m.Uniform("uTextured"),
@@ -119,7 +135,7 @@ void GlRenderBackend::RenderFrame(RenderStats& stats) {
     width_ = std::max(Screen::width, 1);
     height_ = std::max(Screen::height, 1);
     if (!target_.Bind(width_, height_))
-        Debug::LogError("The driver refused a multisampled target; drawing without multisampling");
+        Debug::LogError("The driver refused the anti-aliased target; drawing without anti-aliasing");
     glViewport(0, 0, width_, height_);
     glDepthMask(GL_TRUE);
 
@@ -137,6 +153,10 @@ void GlRenderBackend::RenderFrame(RenderStats& stats) {
     }
     for (const Camera* c : cameras_) RenderCamera(*c, stats);
     target_.ResolveToBackBuffer();
+    if (target_.colourTexture()) {
+        DrawFxaa();
+        ++stats.drawCalls;
+    }
 
     // Leave a plain state for the GUI pass that draws over the scene.
     glBindVertexArray(0);
@@ -147,6 +167,20 @@ void GlRenderBackend::RenderFrame(RenderStats& stats) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     stats.cpuMs = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The scene's texture onto the back buffer, every pixel once, smoothed along its edges.
+void GlRenderBackend::DrawFxaa() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glUseProgram(fxaaProgram_.id());
+    glUniform2f(fxaaTexel_, 1.0f / float(width_), 1.0f / float(height_));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target_.colourTexture());
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void GlRenderBackend::Clear(const Camera& camera) {

@@ -1,5 +1,6 @@
 // The OpenGL 3.3 core forward renderer: per camera, opaque surfaces front to back, the sky at the
-// far plane, then blended surfaces back to front; sun + ambient + fog; multisampled target.
+// far plane, then blended surfaces back to front; sun + ambient + fog; anti-aliased by a
+// multisampled target or by a post-process pass.
 #pragma once
 #include <memory>
 #include <string>
@@ -42,6 +43,7 @@ private:
     void DrawSky(const RenderView& view, RenderStats& stats);
     void DrawItems(const std::vector<DrawItem>& items, RenderStats& stats);
     void ApplyMaterial(const Material& m);
+    void DrawFxaa();
 
     struct MeshUniforms {
         int model, normalMatrix, viewProjection, texST, mainTex, textured, color, lit, cutout, additive;
@@ -54,7 +56,9 @@ private:
     uint32_t generation_;
     GlResources resources_;
     GlFramebuffer target_;
-    GlProgram meshProgram_, skyProgram_;
+    GlProgram meshProgram_, skyProgram_, fxaaProgram_;
+    int fxaaTexel_ = -1;
+    uint32_t emptyVertexArray_ = 0;  // the post pass reads no vertex buffers
     MeshUniforms mu_{};
     SkyUniforms su_{};
     Mesh skyDome_;

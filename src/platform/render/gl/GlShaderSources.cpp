@@ -103,4 +103,54 @@ out vec4 fragColor;
 void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
+// A triangle that covers the screen, from the vertex index alone (no buffers).
+const char* const GlShaderSources::kPostVertex = R"(#version 330 core
+void main() {
+    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Fast approximate anti-aliasing: where the luma (green) of a pixel and its four neighbours
+// shows an edge, blend along it. Two gathers read the neighbourhood and most pixels stop there;
+// only edge pixels take four filtered reads, which the software rasteriser pays for dearly.
+// Without texture gathers, five unfiltered reads stand in for the two.
+const char* const GlShaderSources::kFxaaFragment = R"(
+uniform sampler2D uScene;
+uniform vec2 uTexel;  // 1 / size
+out vec4 fragColor;
+const float SpanMax = 8.0;
+const float ReduceMul = 1.0 / 8.0;
+const float ReduceMin = 1.0 / 128.0;
+void main() {
+    vec2 uv = gl_FragCoord.xy * uTexel;
+#ifdef GATHER
+    // Texels (-1,-1) (0,-1) (0,0) (-1,0) and (0,0) (1,0) (1,1) (0,1), as w z y x of each gather.
+    vec4 below = textureGather(uScene, uv - 0.5 * uTexel, 1);
+    vec4 above = textureGather(uScene, uv + 0.5 * uTexel, 1);
+    float m = below.y, s = below.z, w = below.x, e = above.y, n = above.x;
+#else
+    ivec2 p = ivec2(gl_FragCoord.xy), last = textureSize(uScene, 0) - 1;
+    float m = texelFetch(uScene, p, 0).g;
+    float s = texelFetch(uScene, clamp(p + ivec2(0, -1), ivec2(0), last), 0).g;
+    float w = texelFetch(uScene, clamp(p + ivec2(-1, 0), ivec2(0), last), 0).g;
+    float e = texelFetch(uScene, clamp(p + ivec2(1, 0), ivec2(0), last), 0).g;
+    float n = texelFetch(uScene, clamp(p + ivec2(0, 1), ivec2(0), last), 0).g;
+#endif
+    float lo = min(m, min(min(n, s), min(e, w)));
+    float hi = max(m, max(max(n, s), max(e, w)));
+    if (hi - lo < max(0.0312, hi * 0.125)) { fragColor = texture(uScene, uv); return; }  // no edge here
+    vec2 dir = vec2(s - n, e - w);
+    float reduce = max((n + s + e + w) * 0.25 * ReduceMul, ReduceMin);
+    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+    dir = clamp(dir * scale, vec2(-SpanMax), vec2(SpanMax)) * uTexel;
+    vec3 a = 0.5 * (texture(uScene, uv + dir * (1.0 / 3.0 - 0.5)).rgb + texture(uScene, uv + dir * (2.0 / 3.0 - 0.5)).rgb);
+    vec3 b = a * 0.5 + 0.25 * (texture(uScene, uv - dir * 0.5).rgb + texture(uScene, uv + dir * 0.5).rgb);
+    fragColor = vec4(b.g < lo || b.g > hi ? a : b, 1.0);
+}
+)";
+
+const char* const GlShaderSources::kGatherHeader = "#version 330 core\n#extension GL_ARB_texture_gather : require\n#define GATHER\n";
+const char* const GlShaderSources::kPlainHeader = "#version 330 core\n";
+
 }  // namespace engine

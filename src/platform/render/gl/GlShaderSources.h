@@ -8,6 +8,10 @@ struct GlShaderSources {
     static const char* const kMeshFragment;
     static const char* const kSkyVertex;
     static const char* const kSkyFragment;
+    static const char* const kPostVertex;
+    static const char* const kFxaaFragment;  // after one of the headers below
+    static const char* const kGatherHeader;  // texture gathers (most drivers)
+    static const char* const kPlainHeader;
 };
 
 }  // namespace engine
