@@ -4,6 +4,9 @@
 #include "menus/MenuSceneFixture.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+#include "platform/text/GlyphQuad.h"
 #include "presentation/GeneralHelper.h"
 
 namespace MenuTest {
@@ -46,6 +49,28 @@ TEST_F(MenuScene, KitToggledTwiceIsTheFirstKitAgainInItsColour) {
     Click("BtnFirstTeamKit");
     EXPECT_EQ(store.Team1Kit, 0);
     EXPECT_EQ(colour(), GeneralHelper::ToColor(team.KitColor[0]));
+}
+
+// Every club's name stays inside its title on the items screen, clear of the badges and the "v".
+TEST_F(MenuScene, EveryClubNameFitsItsTitleOnTheItemsScreen) {
+    OpenItems();
+    auto* items = ui->m_MatchItemsMenuUI->GetComponent<UI::MatchItemsMenuUI>();
+    std::vector<engine::GlyphQuad> glyphs;
+    engine::Affine2D toScreen;
+    for (const SO::Team& team : SO::Content::Main().m_Teams)
+        for (engine::Text* title : {items->PlayerTeamTitle, items->OpponentTeamTitle}) {
+            title->SetText(team.Name);
+            const auto* rect = title->gameObject()->GetComponent<engine::RectTransform>();
+            glyphs.clear();
+            title->PlaceGlyphs(*rect, glyphs, toScreen);
+            const float width = rect->rect().width * rect->canvasScale();
+            const float height = rect->rect().height * rect->canvasScale();
+            for (const engine::GlyphQuad& g : glyphs) {
+                EXPECT_GE(g.x0, -1.0f) << team.Name;
+                EXPECT_LE(g.x1, width + 1) << team.Name;
+                EXPECT_LE(g.y1, height + 4) << team.Name;
+            }
+        }
 }
 
 // The squad screen's Next saves; the next start's items screen shows the same ball and pitch.

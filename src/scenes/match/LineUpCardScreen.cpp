@@ -25,10 +25,12 @@ void BuildLineUpCard(Context& c) {
     card->TeamLogos[1] = Picture("TeamLogo2", root, Top, {170, -30}, {110, 110});
     FixedLabel("VS", root, Top, {0, -60}, {80, 50}, 34, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold,
                Colors::Gold);
-    card->TeamNames[0] = Label("TeamName1", root, Top, {-130, -150}, {250, 40}, 28, engine::TextAnchor::MiddleCenter,
+    // Long club names take two lines rather than running into each other.
+    card->TeamNames[0] = Label("TeamName1", root, Top, {-130, -140}, {250, 56}, 22, engine::TextAnchor::MiddleCenter,
                                engine::FontStyle::Bold);
-    card->TeamNames[1] = Label("TeamName2", root, Top, {130, -150}, {250, 40}, 28, engine::TextAnchor::MiddleCenter,
+    card->TeamNames[1] = Label("TeamName2", root, Top, {130, -140}, {250, 56}, 22, engine::TextAnchor::MiddleCenter,
                                engine::FontStyle::Bold);
+    card->TeamNames[0]->wordWrap = card->TeamNames[1]->wordWrap = true;
     FixedLabel("LINEUP_TITLE", root, Top, {0, -206}, {480, 44}, 30, engine::TextAnchor::MiddleCenter,
                engine::FontStyle::Bold, Colors::Muted);
     for (int k = 0; k < int(card->PlayerNames_1.size()); ++k)

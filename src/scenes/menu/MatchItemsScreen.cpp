@@ -71,10 +71,12 @@ void BuildTeams(MatchItemsMenuUI& items, engine::Transform* root) {
     engine::Transform* t = teams->transform();
     items.TeamLogos[0] = Picture("TeamLogo1", t, Center, {-440, 0}, {140, 140});
     items.TeamLogos[1] = Picture("TeamLogo2", t, Center, {440, 0}, {140, 140});
-    items.PlayerTeamTitle = Label("PlayerTeamTitle", t, Center, {-200, 30}, {300, 60}, 38, engine::TextAnchor::MiddleCenter,
+    // Long club names ("Eintracht Kaltenborn") take two lines rather than running over the badge.
+    items.PlayerTeamTitle = Label("PlayerTeamTitle", t, Center, {-210, 48}, {300, 84}, 32, engine::TextAnchor::MiddleCenter,
                                   engine::FontStyle::Bold);
-    items.OpponentTeamTitle = Label("OpponentTeamTitle", t, Center, {200, 30}, {300, 60}, 38,
+    items.OpponentTeamTitle = Label("OpponentTeamTitle", t, Center, {210, 48}, {300, 84}, 32,
                                     engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+    items.PlayerTeamTitle->wordWrap = items.OpponentTeamTitle->wordWrap = true;
     FixedLabel("VS", t, Center, {0, 30}, {100, 60}, 44, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold,
                Colors::Gold);
     items.m_FirstTeamKit = KitButton("BtnFirstTeamKit", t, {-200, -30}, [i = &items] { i->BtnFirstTeamKit(); });
