@@ -19,6 +19,7 @@ bool RightAligned(engine::TextAnchor a) { return int(a) % 3 == 2; }
 LocalizedText* Attach(engine::Text* text, bool localizeText, std::string_view textId) {
     const bool endAligned = RightAligned(text->alignment);
     text->alignmentFollowsLayout = endAligned;
+    text->shrinkToFit = true;  // the same element holds the words of every language
     auto* localized = text->gameObject()->AddComponent<LocalizedText>(std::string(textId), localizeText, !endAligned);
     localized->ChangedLanguage(CurrentLanguage());  // inside a scene build it wakes only later
     return localized;

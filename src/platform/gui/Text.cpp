@@ -19,6 +19,12 @@ TextStyle Text::Style(const RectTransform& rt) const {
     style.direction = direction;
     style.arabicFirst = font && font->arabicFirst;
     style.wrapWidth = wordWrap ? int(std::floor(rt.rect().width * s)) : 0;
+    if (shrinkToFit && !wordWrap) {
+        // Advances scale with the size, so one step finds a size that fits; the layouts are cached.
+        const float room = rt.rect().width * s, width = GuiText::Measure(text, style).width;
+        if (width > room && width > 0)
+            style.pixelSize = std::max(style.pixelSize / 2, int(std::floor(float(style.pixelSize) * room / width)));
+    }
     return style;
 }
 

@@ -30,6 +30,9 @@ public:
     // aligned to its element's outer edge stays on the outer edge.
     bool alignmentFollowsLayout = false;
     bool wordWrap = true;  // break lines at the rectangle's width
+    // A one-line label whose words would run wider than its rectangle is drawn smaller until
+    // they fit, down to half its size (a translation longer than the words it replaces).
+    bool shrinkToFit = false;
     TextDirection direction = TextDirection::Auto;
     bool shadow = false;
     Color shadowColor{0, 0, 0, 0.5f};

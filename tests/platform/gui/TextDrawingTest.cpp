@@ -10,6 +10,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/UiBuilder.h"
+#include "platform/render/Screen.h"
 #include "platform/gui/GuiTestFixture.h"
 
 namespace engine::test {
@@ -33,6 +34,22 @@ protected:
         return nullptr;
     }
 };
+
+TEST_F(TextDrawingTest, AShrinkingLabelTooWideForItsRectangleIsDrawnSmallerUntilItFits) {
+    Screen::height = 900;  // one pixel per canvas unit
+    Text* text = Label("\u0642\u0647\u0631\u0645\u0627\u0646 Champions", TextAnchor::MiddleCenter, {160, 60});
+    text->wordWrap = false;
+    Step();
+    const RectTransform& rt = *text->gameObject()->GetComponent<RectTransform>();
+    EXPECT_GT(GuiText::Measure(text->text, text->Style(rt)).width, 160) << "too wide as it stands";
+    text->shrinkToFit = true;
+    const TextStyle shrunk = text->Style(rt);
+    EXPECT_LT(shrunk.pixelSize, 30);
+    EXPECT_GE(shrunk.pixelSize, 15) << "never below half";
+    EXPECT_LE(GuiText::Measure(text->text, shrunk).width, 161);
+    text->text = "v";
+    EXPECT_EQ(text->Style(rt).pixelSize, 30) << "words that fit keep their size";
+}
 
 TEST_F(TextDrawingTest, CanvasFontSizesAreCanvasUnitsAndFollowTheScreenHeight) {
     Text* text = Label("Score", TextAnchor::MiddleCenter);
