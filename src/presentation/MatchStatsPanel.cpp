@@ -1,7 +1,11 @@
 // Filling the statistics panel from the match.
 #include "presentation/MatchStatsPanel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "data/Team.h"
 #include "gameplay/GameControl.h"
@@ -67,14 +71,38 @@ float MatchStatsPanel::Share(Row row) {
 }
 
 std::string MatchStatsPanel::ScorerLines(int side) {
-    std::string lines;
+    // One line per scorer with all his minutes, so a hat-trick takes one line, not three.
+    std::vector<std::pair<std::string, std::string>> scorers;  // name, minutes
     for (const MatchStats::GoalRecord& goal : MatchStats::Goals()) {
         if (goal.side != side) continue;
+        const std::string name = Localization::LocalName(goal.scorer, goal.scorerFarsi);
+        const std::string minute = Localization::LeftToRight(std::to_string(goal.minute) + "'");
+        auto same = std::find_if(scorers.begin(), scorers.end(), [&](const auto& s) { return s.first == name; });
+        if (same == scorers.end())
+            scorers.emplace_back(name, minute);
+        else
+            same->second += " " + minute;
+    }
+    std::string lines;
+    for (const auto& [name, minutes] : scorers) {
         if (!lines.empty()) lines += '\n';
-        lines += Localization::LocalName(goal.scorer, goal.scorerFarsi) + "  " +
-                 Localization::LeftToRight(std::to_string(goal.minute) + "'");
+        lines += name + "  " + minutes;
     }
     return lines;
+}
+
+int MatchStatsPanel::ScorerFontSize(std::string_view lines) {
+    int count = 1, longest = 0, length = 0;
+    for (char c : lines) {
+        if (c == '\n') {
+            ++count;
+            length = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {  // a code point starts
+            longest = std::max(longest, ++length);
+        }
+    }
+    // The box holds three lines of 20 and about 27 characters of 20 across; more shrink the text.
+    return std::max(10, std::min({20, 60 / count, longest > 0 ? 540 / longest : 20}));
 }
 
 void MatchStatsPanel::OnEnable() { Refresh(); }
@@ -87,7 +115,10 @@ void MatchStatsPanel::Refresh() {
         const ScriptableObjects::Team* data = teams[size_t(side)]->MyTeamData;
         if (TeamNames[size_t(side)] && data)
             TeamNames[size_t(side)]->SetText(Localization::LocalName(data->Name, data->FarsiName));
-        if (Scorers[size_t(side)]) Scorers[size_t(side)]->SetText(ScorerLines(side));
+        if (engine::Text* scorers = Scorers[size_t(side)]) {
+            scorers->SetText(ScorerLines(side));
+            scorers->fontSize = ScorerFontSize(scorers->text);
+        }
         for (int row = 0; row < RowCount; ++row)
             if (Values[size_t(row)][size_t(side)]) Values[size_t(row)][size_t(side)]->SetText(Figure(Row(row), side));
     }

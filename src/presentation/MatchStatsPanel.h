@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "gameplay/MatchStats.h"
 #include "platform/core/Component.h"
@@ -25,7 +26,7 @@ public:
 
     std::array<engine::Text*, 2> TeamNames{};
     engine::Text* Score = nullptr;
-    std::array<engine::Text*, 2> Scorers{};  // one line per goal: name and minute
+    std::array<engine::Text*, 2> Scorers{};  // one line per scorer: name and minutes
     std::array<std::array<engine::Text*, 2>, RowCount> Values{};
     std::array<engine::Text*, RowCount> RowLabels{};
     std::array<engine::Image*, RowCount> ShareBars{};  // filled: team 1's share of the row
@@ -41,8 +42,10 @@ public:
     static std::string Figure(Row row, int side);
     // Team 1's share of a row, 0.5 when neither side has any.
     static float Share(Row row);
-    // "Name 35'" lines of a side's goals, in the order scored.
+    // "Name 35' 62'" lines of a side's scorers, in the order they first scored.
     static std::string ScorerLines(int side);
+    // The scorers' font size that keeps these lines inside their box under the team's name.
+    static int ScorerFontSize(std::string_view lines);
 
     void Refresh();
     void OnEnable() override;

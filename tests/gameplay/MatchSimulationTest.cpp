@@ -14,6 +14,9 @@
 #include "gameplay/MatchStats.h"
 #include "platform/core/Application.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasSystem.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/text/GlyphQuad.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/UiBuilder.h"
 #include "presentation/InstantReplay.h"
@@ -88,7 +91,7 @@ TEST_F(SimulatedMatch, TheStatisticsPanelAgreesWithTheReport) {
         const nlohmann::json& team = r["teams"][side];
         const std::string lines = panel->Scorers[size_t(side)]->text;
         const int goals = side == 0 ? score1 : score2;
-        EXPECT_EQ(lines.empty() ? 0 : 1 + int(std::count(lines.begin(), lines.end(), '\n')), goals);
+        EXPECT_EQ(int(std::count(lines.begin(), lines.end(), '\'')), goals);  // a minute for each goal
         EXPECT_EQ(panel->Values[1][size_t(side)]->text, std::to_string(team["shots"].get<int>()) + " (" +
                                                             std::to_string(team["shots_on_target"].get<int>()) + ")");
         EXPECT_EQ(panel->Values[2][size_t(side)]->text, std::to_string(team["passes"].get<int>()));
@@ -103,6 +106,33 @@ TEST_F(SimulatedMatch, TheStatisticsPanelAgreesWithTheReport) {
         EXPECT_GE(goal["minute"].get<int>(), 1);
         EXPECT_LE(goal["minute"].get<int>(), 90);
         EXPECT_FALSE(goal["scorer"].get<std::string>().empty());
+    }
+}
+
+// However many scorers a side has, their lines stay inside the box under the team's name and
+// above the figures (seven goals by four players once ran into the possession row).
+TEST_F(SimulatedMatch, ScorerLinesOfEveryLengthStayInsideTheirBox) {
+    using Varnel::Dorvalo::UI::MatchStatsPanel;
+    auto* canvas = engine::UiBuilder::CreateCanvas("StatsCanvas");
+    MatchStatsPanel* panel = Varnel::Dorvalo::MatchStatsPanelBuilder::Build(canvas->transform(), {0.5f, 0.5f}, {0, 0});
+    engine::Text* scorers = panel->Scorers[0];
+    const std::string hatTrick = "Shahab Vafaei  25' 30' 33' 84' 88'";
+    std::vector<engine::GlyphQuad> glyphs;
+    engine::Affine2D toScreen;
+    for (int count : {1, 3, 4, 7}) {
+        std::string lines = hatTrick;
+        for (int k = 1; k < count; ++k) lines += "\nSoroush Vafaei  4" + std::to_string(k) + "'";
+        scorers->SetText(lines);
+        scorers->fontSize = MatchStatsPanel::ScorerFontSize(lines);
+        engine::CanvasSystem::Layout();
+        const auto* rect = scorers->gameObject()->GetComponent<engine::RectTransform>();
+        glyphs.clear();
+        scorers->PlaceGlyphs(*rect, glyphs, toScreen);
+        ASSERT_FALSE(glyphs.empty());
+        float right = 0, bottom = 0;
+        for (const engine::GlyphQuad& g : glyphs) right = std::max(right, g.x1), bottom = std::max(bottom, g.y1);
+        EXPECT_LE(right, rect->rect().width * rect->canvasScale() + 1) << count << " lines";
+        EXPECT_LE(bottom, rect->rect().height * rect->canvasScale() + 2) << count << " lines";
     }
 }
 
