@@ -13,6 +13,7 @@
 #include "gameplay/MatchSimulation.h"
 #include "gameplay/Player.h"
 #include "gameplay/TeamControl.h"
+#include "platform/core/Application.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -27,16 +28,20 @@ constexpr float Frame = 1.0f / 60.0f;
 
 SimulationOptions Options(int seed, int minutes) { return SurveyMatch(seed, minutes); }
 
-// One 3-minute match per iteration.
+// One 3-minute match per iteration, unwatched as --simulate plays it, over a fixed set of
+// pairings (seed 4, team 4 against 20 in stadium 5, holds the most crowded restarts of the first
+// twenty). The same pairings every run, so figures compare across builds.
 void BM_SimulatedMatch(benchmark::State& state) {
     if (!LoadGameOnce()) {
         state.SkipWithError("no content");
         return;
     }
+    constexpr int Pairings[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    engine::Application::isUnwatched = true;
     double frames = 0, sim = 0, wall = 0;
-    int seed = 1;
+    size_t next = 0;
     for (auto _ : state) {
-        SimulationResult r = MatchSimulation::RunSimulatedMatch(Options(seed++, 3));
+        SimulationResult r = MatchSimulation::RunSimulatedMatch(Options(Pairings[next++ % std::size(Pairings)], 3));
         frames += r.Report["frames"].get<double>();
         sim += r.Report["sim_seconds"].get<double>();
         wall += r.Report["wall_seconds"].get<double>();
@@ -44,9 +49,11 @@ void BM_SimulatedMatch(benchmark::State& state) {
     state.counters["frames_per_wall_second"] = frames / wall;
     state.counters["sim_per_wall"] = sim / wall;
     state.counters["frames_per_match"] = frames / double(state.iterations());
+    state.counters["us_per_frame"] = 1e6 * wall / frames;
+    engine::Application::isUnwatched = false;
     engine::World::Reset();
 }
-BENCHMARK(BM_SimulatedMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SimulatedMatch)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 struct Spread {
     std::vector<double> values;

@@ -142,3 +142,24 @@ static void BM_MoveTwentyFiveFootballers(benchmark::State& state) {
     World::Reset();
 }
 BENCHMARK(BM_MoveTwentyFiveFootballers);
+
+// A corner's crowd: 16 footballers pressing into a 3 m box by the post, where every sweep meets
+// several others and some start overlapped (the pile-ups that cost most per frame).
+static void BM_MoveCrowdedFootballers(benchmark::State& state) {
+    World::Reset();
+    Stadium();
+    auto movers = Footballers();
+    MatchBall();
+    for (size_t i = 0; i < 16; ++i)
+        movers[i]->transform()->SetPosition({kHalfLength - 5.0f + 0.75f * float(i % 4), 0.02f, 0.75f * float(i / 4)});
+    Physics::Step(kStep);
+    const Vector3 spot(kHalfLength - 4.0f, 0, 1.5f);
+    for (auto _ : state)
+        for (CharacterController* mover : movers) {
+            const Vector3 to = spot - mover->transform()->position();
+            mover->Move({to.x * 0.05f, -0.2f, to.z * 0.05f});
+        }
+    state.counters["deepest_overlap_m"] = Physics::DeepestMoverOverlap();
+    World::Reset();
+}
+BENCHMARK(BM_MoveCrowdedFootballers);

@@ -55,6 +55,7 @@ void World::Awaken(Component* component) {
 void World::NotifyEnabled(Component* component, bool enabled) {
     if (enabled == component->enableNotified_) return;
     component->enableNotified_ = enabled;
+    if (enabled) startsDue_ = true;
     if (enabled)
         component->OnEnable();
     else
@@ -78,6 +79,9 @@ void World::ForEachRunning(Phase phase, Fn&& fn) {
 }
 
 void World::RunStarts() {
+    // Only a component that was just enabled (or woke enabled) can have become startable.
+    if (!startsDue_) return;
+    startsDue_ = false;
     bool startedAny = false;
     for (size_t i = 0; i < unstarted_.size(); ++i) {  // components added by a Start start too
         Component* c = unstarted_[i];
@@ -230,6 +234,7 @@ void World::Reset() {
     destroys_.clear();
     building_.clear();
     buildDepth_ = 0;
+    startsDue_ = false;
     nextOrder_ = 0;
     nextSequence_ = 0;
     Time::Reset();
