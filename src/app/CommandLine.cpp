@@ -208,7 +208,8 @@ Matches:
   --team1 A --team2 B    team IDs of the two sides
   --stadium S            stadium number (1 to 7)
   --minutes M            match length in minutes
-  --final-score H:A      test hook: when the clock runs out, the match ends H:A
+  --final-score H:A      test hook: when the clock first runs out, the score is H:A (a
+                         knockout match then goes on by its rules: extra time if behind)
   --window WxH           the window's size (default 1280x720), e.g. 1560x720 for a phone's shape
   --trace FILE           write the match as JSON lines: state, ball owner, restarts,
                          shots, passes, crosses, tackles won and goals

@@ -259,12 +259,7 @@ void GameControl::UpdatePlay() {
 }
 
 void GameControl::OnTimeUp() {
-    if (TestFinalScore) {
-        Team1->Score = (*TestFinalScore)[0];
-        Team2->Score = (*TestFinalScore)[1];
-        StartState(GameStates::End);
-        return;
-    }
+    ApplyTestFinalScore();
     if (CupLevel < KnockoutCupLevel) {
         StartState(GameStates::End);
         return;
@@ -276,6 +271,14 @@ void GameControl::OnTimeUp() {
         OfferExtraTime();
     else
         StartState(GameStates::End);
+}
+
+// Only at the first whistle, so that what is played on after it counts.
+void GameControl::ApplyTestFinalScore() {
+    if (!TestFinalScore || testFinalScoreApplied_) return;
+    testFinalScoreApplied_ = true;
+    Team1->Score = (*TestFinalScore)[0];
+    Team2->Score = (*TestFinalScore)[1];
 }
 
 void GameControl::OfferExtraTime() { FreezeUnder(m_ExteraTimeMenuUI); }

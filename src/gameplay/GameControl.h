@@ -37,8 +37,9 @@ public:
     float PlayedTime = 0;                     // seconds of play so far, extra time included
     int CupLevel = 0;                         // 3 or more: knockout rules (scene data)
     static inline GameControl* GeneralGameControl = nullptr;
-    // Test hook (--final-score): when the clock runs out the match ends at once with this score
-    // (team 1's goals first), whatever was played.
+    // Test hook (--final-score): when the clock first runs out the score becomes this (team 1's
+    // goals first), whatever was played; a friendly or league match then ends, a knockout match
+    // goes on by its own rules (a level score plays on, a trailing human is offered extra time).
     static inline std::optional<std::array<int, 2>> TestFinalScore;
     TeamControl* Team1 = nullptr;  // the human's team
     TeamControl* Team2 = nullptr;  // the computer's team
@@ -126,6 +127,7 @@ private:
     void UpdateShowField();
     void UpdatePlay();
     void OnTimeUp();
+    void ApplyTestFinalScore();
     void StartHalfTime();
     void UpdateGoal();
     void AfterDelay(float delay, GameStates next, void (GameControl::*stage)());
@@ -152,6 +154,8 @@ private:
     void StartFadeIn(float speed);
     TeamControl* TeamOf(const Player* player) const;
     engine::Vector3 BallPosition() const;
+
+    bool testFinalScoreApplied_ = false;
 };
 
 }  // namespace Varnel::Dorvalo::Gameplay

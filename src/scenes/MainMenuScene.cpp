@@ -8,8 +8,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/gui/UiBuilder.h"
 #include "platform/render/Camera.h"
+#include "presentation/MusicPlayer.h"
 #include "presentation/SoundGallery.h"
 #include "scenes/menu/MenuScreens.h"
 
@@ -24,6 +26,15 @@ engine::Transform* CanvasUnder(const char* name, engine::Transform* parent, int 
     return canvas->transform();
 }
 
+// The menu's music loops from the scene's start; the player gives it the game's own track.
+void AddMusic() {
+    engine::GameObject* music = engine::GameObject::Create("MusicPlayer");
+    auto* source = music->AddComponent<engine::AudioSource>();
+    source->loop = true;
+    source->playOnAwake = true;
+    music->AddComponent<MusicPlayer>();
+}
+
 }  // namespace
 
 void MainMenuScene::Build() {
@@ -31,6 +42,7 @@ void MainMenuScene::Build() {
     camera->tag = std::string(Gameplay::Tags::MainCamera);
     camera->AddComponent<engine::Camera>()->backgroundColor = {0.02f, 0.07f, 0.1f, 1};
     engine::GameObject::Create("SoundGallery")->AddComponent<SoundGallery>();
+    AddMusic();
 
     auto* ui = engine::GameObject::Create("UIControl")->AddComponent<UI::UIControl>();
     ui->m_DataStorage = &ScriptableObjects::DataStorage::Main();

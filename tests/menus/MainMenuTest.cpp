@@ -4,6 +4,16 @@
 #include "menus/TeamSelectPanel.h"
 #include "menus/MenuSceneFixture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "data/GameSettings.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "presentation/MusicPlayer.h"
+
 namespace MenuTest {
 namespace {
 
@@ -53,6 +63,39 @@ TEST_F(MenuScene, OnlyTheFirstStartOpensTheTutorialInTutorialMode) {
 }
 
 // Buttons whose screens are missing are not offered: nothing on the menu leads nowhere.
+// The loudest sample of the next tenth of a second the device would be given.
+float LoudestAhead() {
+    std::vector<float> stereo(2 * engine::AudioEngine::SampleRate / 10);
+    engine::AudioEngine::RenderMix(stereo.data(), int(stereo.size() / 2));
+    float peak = 0;
+    for (float s : stereo) peak = std::max(peak, std::fabs(s));
+    return peak;
+}
+
+// The menu's music plays from the start, and both the sound button and the music volume reach it.
+TEST_F(MenuScene, MenuMusicPlaysAndAnswersTheSoundButtonAndTheMusicVolume) {
+    using Varnel::Dorvalo::ScriptableObjects::GameSettings;
+    OpenMenu();
+    ASSERT_NE(MusicPlayer::Current, nullptr);
+    const engine::AudioSource* music = MusicPlayer::Current->MyAudio;
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(music->loop);
+    EXPECT_EQ(music->clip, MusicPlayer::Current->Musics[0]);
+    EXPECT_GT(LoudestAhead(), 0.01f) << "heard";
+
+    Click("BtnMuteMusic");
+    EXPECT_EQ(LoudestAhead(), 0.0f) << "sound off";
+    Click("BtnMuteMusic");
+    EXPECT_GT(LoudestAhead(), 0.01f) << "sound on again";
+
+    GameSettings::SetMusicVolume(0);
+    EXPECT_EQ(LoudestAhead(), 0.0f) << "music volume 0";
+    EXPECT_TRUE(music->isPlaying()) << "still playing, only silent";
+    GameSettings::SetMusicVolume(GameSettings::MaxVolume);
+    EXPECT_GT(LoudestAhead(), 0.01f);
+    engine::AudioListener::volume = 1;
+}
+
 TEST_F(MenuScene, EveryShowingMainMenuButtonOpensAScreen) {
     OpenMenu();
     std::vector<engine::Button*> buttons;

@@ -1,6 +1,8 @@
 // A whole match flow in a real stadium scene: intro, kick-off, goals, outs and restarts,
 // half-time, the final whistle, knockout extensions, pause and slow motion.
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "gameplay/AIPlayerControl.h"
 #include "gameplay/Goal.h"
@@ -379,6 +381,33 @@ TEST_F(KnockoutMatch, LeadingHumanWinsAtTheWhistle) {
     RunOutOfTime(3, 2);
     EXPECT_EQ(match->GameState, GameStates::End);
     EXPECT_FALSE(match->Pause);
+}
+
+// The --final-score hook sets the score at the first whistle only; the knockout rules still decide.
+TEST_F(KnockoutMatch, TheTestScoreHookLeavesTheKnockoutRulesInCharge) {
+    struct Case {
+        std::array<int, 2> score;
+        bool offered;
+        GameStates state;
+    };
+    // The offer freezes the match, so it comes last.
+    for (const Case c : {Case{{2, 0}, false, GameStates::End}, Case{{1, 1}, false, GameStates::Play},
+                         Case{{0, 1}, true, GameStates::Play}}) {
+        SCOPED_TRACE(std::to_string(c.score[0]) + ":" + std::to_string(c.score[1]));
+        GameControl::TestFinalScore = c.score;
+        Begin();
+        RunOutOfTime(5, 5);
+        EXPECT_EQ(match->Team1->Score, c.score[0]);
+        EXPECT_EQ(match->Team2->Score, c.score[1]);
+        EXPECT_EQ(match->m_ExteraTimeMenuUI->activeSelf(), c.offered);
+        EXPECT_EQ(match->GameState, c.state);
+        if (c.score[0] == c.score[1]) {
+            RunOutOfTime(2, 1);  // a goal played on after the whistle counts
+            EXPECT_EQ(match->GameState, GameStates::End);
+            EXPECT_EQ(match->Team1->Score, 2);
+        }
+    }
+    GameControl::TestFinalScore.reset();
 }
 
 TEST_F(StadiumMatch, PauseFreezesTheMatchAndHidesTheJoystick) {
