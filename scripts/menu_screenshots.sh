@@ -38,3 +38,7 @@ shot menu-loading 150 "$loading"
 shot menu-rate-prompt 60 '0.2 click BtnExit'
 shot match-line-up 420 "$loading"
 shot match-pause 700 "$loading\n7.0 tap Return\n9.0 click BtnPause\n10.0 slide CameraAngleSlider 0.7"
+# A knockout stadium whose clock runs out with the human behind: the offer holds the match
+# frozen, so the picture is taken the frame the script sees it.
+shot match-extra-time 20000 '7.0 tap Return\n7.5 wait-panel ExteraTimeMenuUI 300\n7.6 quit' \
+    --match --stadium 7 --minutes 1 --final-score 0:1 --autoplay
