@@ -40,7 +40,9 @@ void AddMusic() {
 void MainMenuScene::Build() {
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
     camera->tag = std::string(Gameplay::Tags::MainCamera);
-    camera->AddComponent<engine::Camera>()->backgroundColor = {0.02f, 0.07f, 0.1f, 1};
+    auto* lens = camera->AddComponent<engine::Camera>();
+    lens->backgroundColor = {0.02f, 0.07f, 0.1f, 1};
+    lens->clearFlags = engine::Camera::ClearFlags::SolidColor;
     engine::GameObject::Create("SoundGallery")->AddComponent<SoundGallery>();
     AddMusic();
 
