@@ -46,6 +46,8 @@ void BuildHeader(MatchStatsPanel& panel, engine::Transform* root) {
                                TextAnchor::MiddleLeft, MatchStatsPanel::Team1Colour, engine::FontStyle::Bold);
     panel.TeamNames[1] = Label(UiBuilder::Anchored("TeamName2", root, Top, {220, -62}, {300, 44}), "", 30,
                                TextAnchor::MiddleRight, MatchStatsPanel::Team2Colour, engine::FontStyle::Bold);
+    // One line each, drawn smaller when a long club name would wrap onto the scorers below it.
+    panel.TeamNames[0]->wordWrap = panel.TeamNames[1]->wordWrap = false;
     panel.Score = Label(UiBuilder::Anchored("Score", root, Top, {0, -60}, {140, 56}), "", 46, TextAnchor::MiddleCenter,
                         Color::white(), engine::FontStyle::Bold);
     panel.Scorers[0] = Label(UiBuilder::Anchored("Scorers1", root, Top, {-220, -108}, {300, 84}), "", 20,

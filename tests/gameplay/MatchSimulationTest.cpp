@@ -110,29 +110,36 @@ TEST_F(SimulatedMatch, TheStatisticsPanelAgreesWithTheReport) {
 }
 
 // However many scorers a side has, their lines stay inside the box under the team's name and
-// above the figures (seven goals by four players once ran into the possession row).
-TEST_F(SimulatedMatch, ScorerLinesOfEveryLengthStayInsideTheirBox) {
+// above the figures, and the name stays on its line above them (seven goals by four players once ran into the possession row).
+TEST_F(SimulatedMatch, TeamNamesAndScorersOfEveryLengthStayInsideTheirBoxes) {
     using Varnel::Dorvalo::UI::MatchStatsPanel;
     auto* canvas = engine::UiBuilder::CreateCanvas("StatsCanvas");
     MatchStatsPanel* panel = Varnel::Dorvalo::MatchStatsPanelBuilder::Build(canvas->transform(), {0.5f, 0.5f}, {0, 0});
-    engine::Text* scorers = panel->Scorers[0];
-    const std::string hatTrick = "Shahab Vafaei  25' 30' 33' 84' 88'";
     std::vector<engine::GlyphQuad> glyphs;
     engine::Affine2D toScreen;
+    // The glyphs of a label lie inside its rectangle.
+    const auto inside = [&](const engine::Text* text) {
+        engine::CanvasSystem::Layout();
+        const auto* rect = text->gameObject()->GetComponent<engine::RectTransform>();
+        glyphs.clear();
+        text->PlaceGlyphs(*rect, glyphs, toScreen);
+        float right = 0, bottom = 0;
+        for (const engine::GlyphQuad& g : glyphs) right = std::max(right, g.x1), bottom = std::max(bottom, g.y1);
+        return !glyphs.empty() && right <= rect->rect().width * rect->canvasScale() + 1 &&
+               bottom <= rect->rect().height * rect->canvasScale() + 2;
+    };
+    for (engine::Text* name : panel->TeamNames) {
+        name->SetText("Eintracht Kaltenborn");
+        EXPECT_TRUE(inside(name)) << name->gameObject()->name;
+    }
+    engine::Text* scorers = panel->Scorers[0];
+    const std::string hatTrick = "Shahab Vafaei  25' 30' 33' 84' 88'";
     for (int count : {1, 3, 4, 7}) {
         std::string lines = hatTrick;
         for (int k = 1; k < count; ++k) lines += "\nSoroush Vafaei  4" + std::to_string(k) + "'";
         scorers->SetText(lines);
         scorers->fontSize = MatchStatsPanel::ScorerFontSize(lines);
-        engine::CanvasSystem::Layout();
-        const auto* rect = scorers->gameObject()->GetComponent<engine::RectTransform>();
-        glyphs.clear();
-        scorers->PlaceGlyphs(*rect, glyphs, toScreen);
-        ASSERT_FALSE(glyphs.empty());
-        float right = 0, bottom = 0;
-        for (const engine::GlyphQuad& g : glyphs) right = std::max(right, g.x1), bottom = std::max(bottom, g.y1);
-        EXPECT_LE(right, rect->rect().width * rect->canvasScale() + 1) << count << " lines";
-        EXPECT_LE(bottom, rect->rect().height * rect->canvasScale() + 2) << count << " lines";
+        EXPECT_TRUE(inside(scorers)) << count << " lines";
     }
 }
 
