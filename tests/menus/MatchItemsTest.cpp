@@ -73,6 +73,24 @@ TEST_F(MenuScene, EveryClubNameFitsItsTitleOnTheItemsScreen) {
         }
 }
 
+// The daily match's title sits clear of the club names and the "v" beneath it.
+TEST_F(MenuScene, DailyMatchTitleKeepsClearOfTheClubNames) {
+    OpenMenu();
+    Click("BtnDailyMatch");
+    auto* items = ui->m_MatchItemsMenuUI->GetComponent<UI::MatchItemsMenuUI>();
+    ASSERT_TRUE(Shown(items->m_DailyMatchTitle));
+    // Screen y of an element's bottom and top edges (y grows downward on the screen).
+    const auto edges = [](const engine::GameObject* object) {
+        const auto* rect = object->GetComponent<engine::RectTransform>();
+        const engine::Rect& r = rect->rect();
+        return std::pair{rect->localToScreen().Apply({r.xMin(), r.yMin()}).y,
+                         rect->localToScreen().Apply({r.xMin(), r.yMax()}).y};
+    };
+    const float titleBottom = edges(items->m_DailyMatchTitle).first;
+    for (const engine::Text* name : {items->PlayerTeamTitle, items->OpponentTeamTitle})
+        EXPECT_LE(titleBottom, edges(name->gameObject()).second + 1) << name->text;
+}
+
 // The squad screen's Next saves; the next start's items screen shows the same ball and pitch.
 TEST_F(MenuScene, ChosenBallAndPitchSurviveARestart) {
     OpenItems();

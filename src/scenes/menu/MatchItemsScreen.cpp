@@ -87,7 +87,8 @@ void BuildTeams(MatchItemsMenuUI& items, engine::Transform* root) {
     engine::RectTransform* orvanta = UiBuilder::Anchored("m_OrvantaLeague", t, TopRight, {-20, -16}, {56, 56});
     UiBuilder::AddImage(orvanta, SpritePainter::Icon(engine::IconShape::Star, Color(0.75f, 0.6f, 1, 1), 96))->raycastTarget = false;
     items.m_OrvantaLeague = orvanta->gameObject();
-    items.m_DailyMatchTitle = FixedLabel("MAINMENU_DAILY", t, Top, {0, -26}, {400, 44}, 32, engine::TextAnchor::MiddleCenter,
+    // Above the band: inside it the words would sit on the club names and the "v".
+    items.m_DailyMatchTitle = FixedLabel("MAINMENU_DAILY", t, Top, {0, 38}, {400, 44}, 32, engine::TextAnchor::MiddleCenter,
                                          engine::FontStyle::Bold, Colors::Gold)
                                   ->gameObject();
 }
