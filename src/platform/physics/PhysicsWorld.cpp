@@ -6,6 +6,7 @@
 #include "platform/physics/BulletHeap.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/ColliderBody.h"
+#include "platform/physics/CommandedPushLimit.h"
 #include "platform/physics/ContactRecorder.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SubstepPolicy.h"
@@ -115,8 +116,8 @@ void PhysicsWorld::ParkFarKinematics(float dt) {
 
 // One fixed step:
 //   1. catch up broadphase boxes, follow transforms that gameplay moved (teleports) and note where kinematic bodies go
-//   2. per substep: place kinematic bodies along their path, step Bullet once, clamp spin,
-//      record the contacts that began
+//   2. per substep: place kinematic bodies along their path, step Bullet once, limit what
+//      kinematic bodies gave dynamic ones, clamp spin, record the contacts that began
 //   3. write dynamic poses back to their transforms
 void PhysicsWorld::Step(float dt) {
     lastSubsteps_ = 0;
@@ -134,6 +135,7 @@ void PhysicsWorld::Step(float dt) {
         for (ColliderBody* body : bodies_) body->PrepareSubstep(fraction);
         // One explicit Bullet step per call: no leftover time carried inside Bullet.
         world_->stepSimulation(substep, 1, substep);
+        LimitCommandedPushes(*dispatcher_, substep);
         for (ColliderBody* body : bodies_) body->FinishSubstep();
         contacts.RecordSubstep(*dispatcher_);
     }

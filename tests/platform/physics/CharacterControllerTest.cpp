@@ -1,5 +1,6 @@
 // The character mover: stays on the ground, slides along walls, meets other movers, pushes and
 // stops the ball.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -163,6 +164,26 @@ TEST_F(CharacterControllerTest, BallBouncesOffAStandingFootballer) {
     ASSERT_EQ(log_->CountTag("Player"), 1);
     EXPECT_NEAR(log_->entries[0].relativeVelocity.magnitude(), 20.0f, 0.1f);
     EXPECT_NEAR(ball->velocity().x, -8.0f, 0.2f);
+}
+
+// A slow ball at head height between two footballers closing on it from either side: the
+// contacts may push it aside, but not throw it out faster than the footballers run.
+TEST_F(CharacterControllerTest, BallSqueezedBetweenTwoClosingFootballersIsNotThrownOut) {
+    Ground();
+    Rigidbody* ball = Ball({0, 1.6f, 0});
+    ball->SetVelocity({0, 0.5f, 0.3f});
+    CharacterController* left = Footballer(-0.6f, 0);
+    CharacterController* right = Footballer(0.6f, 0);
+    float fastest = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        Stride(left, 6, 0);
+        Stride(right, -6, 0);
+        Physics::Step(kFrame);
+        Physics::DispatchContacts();
+        fastest = std::max(fastest, ball->velocity().magnitude());
+    }
+    EXPECT_GT(log_->CountTag("Player"), 0);
+    EXPECT_LT(fastest, 4.0f);
 }
 
 // Placing a footballer by his transform is a teleport: it hands the ball no velocity.
