@@ -1,6 +1,7 @@
 // The heads-up display reads the match controller each frame; the buttons talk to it directly.
 #include "presentation/MatchUI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -50,6 +51,11 @@ void MatchUI::Start() {
     const GameControl* match = GameControl::GeneralGameControl;
     TeamLogo1->sprite = GeneralHelper::TeamFlag(*match->Team1->MyTeamData);
     TeamLogo2->sprite = GeneralHelper::TeamFlag(*match->Team2->MyTeamData);
+    // Room for the squad's longest name now, so a change of footballer allocates nothing mid-match.
+    size_t longest = 0;
+    for (const Gameplay::Player* player : match->PlayerTeam->Players)
+        if (player) longest = std::max(longest, Localization::LocalName(player->PlayerName, player->PlayerFarsiName).size());
+    PlayerName->text.reserve(longest);
 }
 
 void MatchUI::Update() {
