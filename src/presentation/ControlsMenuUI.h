@@ -25,7 +25,7 @@ public:
     std::array<engine::Text*, ActionCount> KeyTexts{};
     std::array<engine::Text*, ActionCount> PadTexts{};
     engine::Text* Message = nullptr;
-    engine::GameObject* m_SettingsMenuUI = nullptr;
+    engine::GameObject* m_SettingsMenuUI = nullptr;  // where Back returns: the settings, or the pause
 
     // Waits for the next control of `device` for `action`.
     void BtnCapture(InputAction action, Device device);

@@ -1,6 +1,8 @@
 // Settings screen handlers.
 #include "presentation/SettingsMenuUI.h"
 
+#include "presentation/ControlsMenuUI.h"
+
 #include <cmath>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/gui/Slider.h"
 #include "platform/gui/Text.h"
+#include "presentation/ControlsMenuUI.h"
 #include "presentation/SoundGallery.h"
 #include "presentation/UiTexts.h"
 
@@ -77,6 +80,7 @@ void SettingsMenuUI::BtnLanguage() {
 void SettingsMenuUI::BtnControls() {
     Click();
     if (!m_ControlsMenuUI) return;
+    if (auto* controls = m_ControlsMenuUI->GetComponent<ControlsMenuUI>()) controls->m_SettingsMenuUI = gameObject();
     gameObject()->SetActive(false);
     m_ControlsMenuUI->SetActive(true);
 }

@@ -2,6 +2,7 @@
 // control pauses the match, and a connected pad takes over from the on-screen joystick.
 #include "gameplay/InputBindings.h"
 #include "gameplay/MatchStats.h"
+#include "platform/gui/CanvasSystem.h"
 #include "platform/input/InputScript.h"
 #include "platform/services/PlatformInfo.h"
 #include "scenes/StadiumFixture.h"
@@ -80,6 +81,28 @@ TEST_F(ControlsInMatch, AConnectedPadHidesTheOnScreenJoystickAndPlays) {
     RunScript("0.0 tap PadA\n", 0.6f);
     EXPECT_FALSE(JoystickShown());
     EXPECT_EQ(MatchStats::Get(MatchEvent::Pass), passes + 1) << "the pad plays although the device is a touch one";
+}
+
+// The controls opened from the pause go back to the pause, by their button or by Escape; opened
+// from the pause's settings they go back to those settings.
+TEST_F(ControlsInMatch, ControlsGoBackToTheScreenThatOpenedThem) {
+    Load();
+    SkipIntro();
+    StartSettledPlay();
+    RunScript("0.0 tap Escape\n", 0.1f);
+    ASSERT_TRUE(match->m_PauseMenuUI->activeSelf());
+    for (const char* back : {"0.0 tap Escape\n", "0.0 click BtnControlsBack\n"}) {
+        RunScript("0.0 click BtnPauseControls\n", 0.1f);
+        ASSERT_TRUE(engine::CanvasSystem::IsPanelShown("ControlsMenuUI"));
+        RunScript(back, 0.1f);
+        EXPECT_TRUE(match->m_PauseMenuUI->activeSelf()) << back;
+        EXPECT_FALSE(engine::CanvasSystem::IsPanelShown("SettingsMenuUI")) << back;
+    }
+    RunScript("0.0 click BtnPauseSettings\n", 0.1f);
+    RunScript("0.0 click BtnControls\n", 0.1f);
+    ASSERT_TRUE(engine::CanvasSystem::IsPanelShown("ControlsMenuUI"));
+    RunScript("0.0 tap Escape\n", 0.1f);
+    EXPECT_TRUE(engine::CanvasSystem::IsPanelShown("SettingsMenuUI"));
 }
 
 }  // namespace

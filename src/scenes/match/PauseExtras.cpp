@@ -1,10 +1,13 @@
 // What the pause screen adds for desktop players: the match statistics, the controls (the
 // bindings as they stand, rebindable) and the settings, each a screen of its own over the
 // frozen match that goes back to the pause screen. Resume is the pause screen's cancel.
+#include <functional>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/RectTransform.h"
+#include "presentation/ControlsMenuUI.h"
 #include "presentation/MatchStatsPanel.h"
 #include "presentation/PauseMenuUI.h"
 #include "presentation/SettingsMenuUI.h"
@@ -52,8 +55,14 @@ void BuildPauseExtras(UI::PauseMenuUI& pause, engine::Transform* card, Context& 
 
     TextButton("BtnStats", card, Center, {-250, 100}, {230, 64}, "STATS_TITLE_SHORT", Open(pauseScreen, stats),
                ButtonLook::Secondary);
+    // Opened from the pause, the controls' Back returns to the pause, not to the settings.
+    const std::function<void()> openControls = Open(pauseScreen, controls);
     TextButton("BtnPauseControls", card, Center, {0, 100}, {230, 64}, "SETTINGS_CONTROLS",
-               Open(pauseScreen, controls), ButtonLook::Secondary);
+               [openControls, pauseScreen, controls] {
+                   if (auto* screen = controls->GetComponent<UI::ControlsMenuUI>()) screen->m_SettingsMenuUI = pauseScreen;
+                   openControls();
+               },
+               ButtonLook::Secondary);
     TextButton("BtnPauseSettings", card, Center, {250, 100}, {230, 64}, "SETTINGS_TITLE",
                Open(pauseScreen, settings->gameObject()), ButtonLook::Secondary);
 }
