@@ -187,6 +187,7 @@ void LeagueControl::SaveData() {
 void LeagueControl::LoadData() {
     ForEachStoredValue(StoredValues::Reader());
     CloseDamagedCompetitions();
+    for (LeagueSeason season : {PersianLeague(), PremierLeague(), LaLeague()}) season.RebuildLosses();
 }
 
 // A store damaged on disk or edited by hand may name a stage or a club that does not exist, and

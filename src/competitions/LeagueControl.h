@@ -35,7 +35,7 @@ public:
     int PersianLeague_PlayerTeamID = 0;
     Slots PersianLeague_Scores{};
     Slots PersianLeague_Wins{};
-    Slots PersianLeague_Loses{};  // not stored
+    Slots PersianLeague_Loses{};  // not stored; rebuilt on loading
     Slots PersianLeague_Goals{};
     Slots PersianLeague_Teams1{};
     Slots PersianLeague_Sorted = IdentityOrder();  // not stored; rebuilt by the sort
@@ -105,7 +105,7 @@ public:
     // Every stored value in key order; SaveData and LoadData both walk it.
     void ForEachStoredValue(const Varnel::Dorvalo::StoredValues::Visitor& visit);
     void SaveData();  // then flushes the store
-    // Into the existing arrays; Loses, Sorted and the next match are not read. A competition whose
+    // Into the existing arrays; Sorted and the next match are not read, Loses are rebuilt. A competition whose
     // stored stage or clubs do not exist is closed (one log line).
     void LoadData();
     // Saves this store and the progress store (m_DataStorage) in one transaction of the

@@ -1,6 +1,8 @@
 // League matchdays: the human's result, three simulated matches of 1:0, 0:1, 0:0 or 1:1, the sort.
 #include "competitions/LeagueSeason.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "platform/core/Debug.h"
@@ -60,6 +62,13 @@ void LeagueSeason::ApplyResult(int slotA, int slotB, int goalsA, int goalsB) {
 }
 
 void LeagueSeason::Sort() { sorted_ = SortedSlots(scores_); }
+
+void LeagueSeason::RebuildLosses() {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const int draws = (scores_[slot] - kWinPoints * wins_[slot]) / kDrawPoints;
+        loses_[slot] = std::max(0, level_ - wins_[slot] - draws);
+    }
+}
 
 LeagueSeason::Pairs LeagueSeason::OtherMatchPairs(int opponentSlot) {
     std::array<int, kSlots - 2> others{};

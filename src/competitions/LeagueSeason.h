@@ -27,6 +27,9 @@ public:
     // then the next matchday. Refused (with a log line) outside matchdays 0..6.
     void HandleMatchEnd(const std::array<int, 2>& scores);
     void Sort();
+    // Defeats are not stored: every club has played one match a matchday, so those it neither won
+    // nor drew (points beyond its wins' are draws) it lost.
+    void RebuildLosses();
 
     // The other matches of a matchday: slots 1..7 without the human's opponent, paired in order.
     static Pairs OtherMatchPairs(int opponentSlot);

@@ -111,7 +111,7 @@ TEST_F(LeagueControlStoreTest, StoredSeasonSurvivesARestart) {
         EXPECT_EQ(loaded.*l.scores, league_.*l.scores);
         EXPECT_EQ(loaded.*l.wins, league_.*l.wins);
         EXPECT_EQ(loaded.*l.goals, league_.*l.goals);
-        EXPECT_EQ(loaded.*l.loses, LeagueControl::Slots{}) << "defeats are not stored";
+        EXPECT_EQ(loaded.*l.loses, league_.*l.loses) << "defeats are rebuilt from the stored results";
     }
     EXPECT_EQ(loaded.OrvantaLeague_Level, 3);
     EXPECT_EQ(loaded.OrvantaLeague_PlayerTeamID, 26);
