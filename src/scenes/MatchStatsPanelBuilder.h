@@ -14,7 +14,7 @@ namespace Varnel::Dorvalo {
 
 class MatchStatsPanelBuilder {
 public:
-    static constexpr engine::Vector2 Size{760, 600};
+    static constexpr engine::Vector2 Size{760, 630};  // room for the chart's minute labels under it
     // A panel of Size anchored at `anchor` of `parent`, pivoting about the same point.
     static UI::MatchStatsPanel* Build(engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 position);
 };

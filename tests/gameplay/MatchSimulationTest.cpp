@@ -128,6 +128,13 @@ TEST_F(SimulatedMatch, TeamNamesAndScorersOfEveryLengthStayInsideTheirBoxes) {
         return !glyphs.empty() && right <= rect->rect().width * rect->canvasScale() + 1 &&
                bottom <= rect->rect().height * rect->canvasScale() + 2;
     };
+    const auto bottom = [](const engine::Transform* t) {  // screen y of the lower edge
+        const auto* rect = t->gameObject()->GetComponent<engine::RectTransform>();
+        return rect->localToScreen().Apply({rect->rect().xMin(), rect->rect().yMin()}).y;
+    };
+    engine::CanvasSystem::Layout();
+    for (const char* label : {"ChartStart", "ChartEnd"})  // the chart's minutes sit on the card
+        EXPECT_LE(bottom(panel->transform()->Find(label)), bottom(panel->transform()) + 1) << label;
     for (engine::Text* name : panel->TeamNames) {
         name->SetText("Eintracht Kaltenborn");
         EXPECT_TRUE(inside(name)) << name->gameObject()->name;
