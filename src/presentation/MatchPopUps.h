@@ -1,10 +1,12 @@
 // Places the match's pop-ups as the match reaches them: after a goal the scorer's name and the
-// minute, at half-time the score. Each pop-up is a PopUpUI_Goal named so, which closes itself.
+// minute, at half-time the score. Each pop-up is a PopUpUI_Goal named so, which closes itself;
+// they are built at scene start and handed out again, so a goal makes no objects.
 #pragma once
 #include <string>
 
 #include "gameplay/GameplayTypes.h"
 #include "platform/core/Component.h"
+#include "platform/core/Template.h"
 
 namespace engine {
 class Canvas;
@@ -17,10 +19,11 @@ public:
     struct Lines {
         std::string title, detail;
     };
-    // The words for entering `state`, in Farsi or English; an empty title for states without one.
-    // `scorer` and `minute` describe the last goal, `score` reads like "2 - 1".
-    static Lines For(Gameplay::GameStates state, const std::string& scorer, int minute, const std::string& score,
-                     bool farsi);
+    // Writes into `into` the words for entering `state`, in Farsi or English; an empty title for
+    // states without one. `scorer` and `minute` describe the last goal, `score` reads like "2 - 1".
+    // The strings keep their storage, so a match writes them without allocating.
+    static void For(Lines& into, Gameplay::GameStates state, const std::string& scorer, int minute,
+                    const std::string& score, bool farsi);
 
     engine::Canvas* Canvas = nullptr;  // made on the first frame when the scene gives none
 
@@ -28,8 +31,12 @@ public:
     void Update() override;
 
 private:
-    void Show(const Lines& lines);
+    static engine::GameObject* Build(engine::Canvas* canvas);
+    void Show();
 
+    engine::Template popUps_;
+    Lines lines_;
+    std::string scorer_;
     Gameplay::GameStates seen_ = Gameplay::GameStates::ShowField;
 };
 

@@ -34,7 +34,8 @@ TEST(RestartPromptText, NamesTheKeyAndThePadButtonInBothLanguages) {
 TEST(MatchPopUpsText, GoalNamesTheScorerAndMinuteHalfTimeTheScore) {
     using Lines = MatchPopUps::Lines;
     const auto lines = [](GameStates s, const char* scorer, bool farsi) {
-        const Lines l = MatchPopUps::For(s, scorer, 23, "1 - 0", farsi);
+        Lines l{"stale", "stale"};
+        MatchPopUps::For(l, s, scorer, 23, "1 - 0", farsi);
         return l.title + "|" + l.detail;
     };
     EXPECT_EQ(lines(GameStates::Goal, "Ali Daei", false), "GOAL!|Ali Daei  23'");

@@ -1,7 +1,7 @@
 // A match in play allocates nothing per frame: the computer plays both sides of a headless,
 // unwatched match, and after a warm-up every frame of open play and restarts is watched for heap
-// allocations (operator new, and the system blocks Bullet's heap takes). A goal's celebration
-// is left out: its pop-up is built when the goal is scored.
+// allocations (operator new, and the system blocks Bullet's heap takes), goal celebrations
+// and their pop-ups included.
 #include <cstdio>
 #include <cstdlib>
 
@@ -40,15 +40,11 @@ TEST_F(FrameAllocation, AMatchInPlayAllocatesNothingAFrame) {
     bool printed = false;
     int celebrating = 0;
     while (frames < 60 * 40 && match->GameState != GameStates::End) {
-        const bool celebration = match->GameState == GameStates::Goal;
         const size_t bulletBefore = engine::bullet::BulletHeap::SystemAllocations();
         AllocationCounter::Start();
         Step(1);
         AllocationCounter::Stop();
-        if (celebration || match->GameState == GameStates::Goal) {
-            ++celebrating;
-            continue;
-        }
+        if (match->GameState == GameStates::Goal) ++celebrating;
         const size_t made = AllocationCounter::Count() + engine::bullet::BulletHeap::SystemAllocations() - bulletBefore;
         ++frames;
         if (made == 0) continue;
@@ -61,7 +57,7 @@ TEST_F(FrameAllocation, AMatchInPlayAllocatesNothingAFrame) {
             printed = true;
         }
     }
-    EXPECT_GT(frames, 60 * 20) << "the match went on; " << celebrating << " frames of goal celebrations left out";
+    EXPECT_GT(celebrating, 0) << "the match held no goal to watch";
     EXPECT_EQ(framesWithAllocations, 0) << allocations << " allocations in " << frames << " frames";
 }
 
