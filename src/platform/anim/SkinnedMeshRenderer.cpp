@@ -51,7 +51,7 @@ void SkinnedMeshRenderer::Skin() {
         if (withNormals) posed_->normals[v] = m.MultiplyVector(rest.normals[v]);
     }
     posed_->bounds = reach_;
-    posed_->MarkModified();
+    posed_->MarkVerticesModified();
     skinnedFrame_ = Time::frameCount;
 }
 

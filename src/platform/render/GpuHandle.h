@@ -20,6 +20,7 @@ struct GpuHandle {
     uint32_t ids[3] = {0, 0, 0};  // texture; or vertex array, vertex buffer, index buffer
     uint32_t context = 0;         // context generation the ids belong to; 0 = none
     uint64_t version = 0;         // resource version last uploaded
+    uint64_t indexVersion = 0;    // mesh index version last uploaded
     uint32_t vertexCapacity = 0;  // buffer sizes in elements (meshes)
     uint32_t indexCapacity = 0;
 

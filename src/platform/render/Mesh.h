@@ -42,19 +42,27 @@ public:
     // Smooth normals from face normals of shared vertices.
     void RecalculateNormals();
     // Call after changing the arrays: bounds follow and the next frame uploads the data.
-    void Apply() { RecalculateBounds(); ++version_; }
+    void Apply() {
+        RecalculateBounds();
+        MarkModified();
+    }
     // As Apply, keeping the given bounds (dynamic meshes that know theirs).
-    void MarkModified() { ++version_; }
+    void MarkModified() { indexVersion_ = ++version_; }
+    // As MarkModified when only the per-vertex arrays changed (a skinned pose): the indices on
+    // the GPU stay as they are.
+    void MarkVerticesModified() { ++version_; }
     void Clear();
     // Room for this many vertices in every per-vertex array and this many indices: a mesh
     // rebuilt each frame stops allocating once it has been this big.
     void Reserve(size_t vertexCount, size_t indexCount);
 
     uint64_t version() const { return version_; }
+    uint64_t indexVersion() const { return indexVersion_; }  // version of the last index change
     GpuHandle& gpu() const { return gpu_; }
 
 private:
     uint64_t version_ = 1;
+    uint64_t indexVersion_ = 1;
     mutable GpuHandle gpu_{GpuHandle::Kind::Mesh};
 };
 

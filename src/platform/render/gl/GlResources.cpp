@@ -38,7 +38,7 @@ void GlResources::CreateMeshObjects(const Mesh& mesh) {
     glGenVertexArrays(1, &h.ids[0]);
     glGenBuffers(2, &h.ids[1]);
     h.context = generation_;
-    h.version = 0;
+    h.version = h.indexVersion = 0;
     h.vertexCapacity = h.indexCapacity = 0;
     glBindVertexArray(h.ids[0]);
     glBindBuffer(GL_ARRAY_BUFFER, h.ids[1]);
@@ -74,10 +74,13 @@ void GlResources::UploadMesh(const Mesh& mesh) {
     glBindBuffer(GL_ARRAY_BUFFER, h.ids[1]);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vCap * sizeof(PackedVertex)), nullptr, usage);
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices * sizeof(PackedVertex)), scratch_.data());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(iCap * sizeof(uint32_t)), nullptr, usage);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(indices * sizeof(uint32_t)), mesh.indices.data());
+    if (h.indexVersion != mesh.indexVersion()) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(iCap * sizeof(uint32_t)), nullptr, usage);
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(indices * sizeof(uint32_t)), mesh.indices.data());
+        h.indexCapacity = iCap;
+        h.indexVersion = mesh.indexVersion();
+    }
     h.vertexCapacity = vCap;
-    h.indexCapacity = iCap;
     h.version = mesh.version();
 }
 
