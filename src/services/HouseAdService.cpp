@@ -94,13 +94,13 @@ void HouseAdService::Show(AdFormat format) {
 
 void HouseAdService::OpenCard(AdFormat format) {
     const bool video = format == AdFormat::RewardedVideo;
-    ServiceCard::Spec spec;
-    spec.name = video ? "HouseAdVideo" : "HouseAdInterstitial";
-    spec.titleId = "AD_TITLE";
-    spec.bodyId = "AD_HOUSE_BODY";
-    spec.statusId = video ? "AD_VIDEO_PLAYING" : "";
-    spec.buttons.push_back({"BtnCloseAd", video ? "AD_SKIP" : "AD_CLOSE", [this, format] { CloseCard(format); }});
-    card_ = ServiceCard::Open(spec);
+    ServiceCard::Design design;
+    design.name = video ? "HouseAdVideo" : "HouseAdInterstitial";
+    design.titleId = "AD_TITLE";
+    design.bodyId = "AD_HOUSE_BODY";
+    design.statusId = video ? "AD_VIDEO_PLAYING" : "";
+    design.buttons.push_back({"BtnCloseAd", video ? "AD_SKIP" : "AD_CLOSE", [this, format] { CloseCard(format); }});
+    card_ = ServiceCard::Open(design);
     card_->onDestroyed = [this, card = card_] {
         if (card_ == card) card_ = nullptr;
     };

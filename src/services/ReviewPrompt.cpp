@@ -22,12 +22,12 @@ void ReviewPrompt::LaunchReviewFlow(std::function<void()> done) {
         dialog_ = nullptr;
         if (done) done();
     };
-    ServiceCard::Spec spec;
-    spec.name = "ReviewDialog";
-    spec.titleId = "REVIEW_TITLE";
-    spec.bodyId = "REVIEW_BODY";
-    spec.buttons = {{"BtnRateNow", "REVIEW_RATE", close}, {"BtnRateLater", "REVIEW_LATER", close}};
-    dialog_ = ServiceCard::Open(spec);
+    ServiceCard::Design design;
+    design.name = "ReviewDialog";
+    design.titleId = "REVIEW_TITLE";
+    design.bodyId = "REVIEW_BODY";
+    design.buttons = {{"BtnRateNow", "REVIEW_RATE", close}, {"BtnRateLater", "REVIEW_LATER", close}};
+    dialog_ = ServiceCard::Open(design);
     dialog_->onDestroyed = [this, card = dialog_] {
         if (dialog_ == card) dialog_ = nullptr;
     };

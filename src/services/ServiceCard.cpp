@@ -30,20 +30,20 @@ constexpr float ButtonWidth = 300;
 constexpr float ButtonGap = 40;
 const Color Accent(0.95f, 0.78f, 0.3f, 1);
 
-engine::Button* AddCardButton(engine::Transform* card, const ServiceCard::ButtonSpec& spec, float x,
+engine::Button* AddCardButton(engine::Transform* card, const ServiceCard::ButtonDesign& design, float x,
                               engine::Text*& label) {
-    auto* element = UiBuilder::Anchored(spec.name, card, Bottom, {x, 48}, {ButtonWidth, 84});
+    auto* element = UiBuilder::Anchored(design.name, card, Bottom, {x, 48}, {ButtonWidth, 84});
     UiBuilder::AddImage(element, SpritePainter::RoundedPanel(Accent, 18), Color::white(), engine::Image::Type::Sliced);
-    label = Texts::Label(element->transform(), spec.textId, Middle, {0, 0}, {ButtonWidth, 84}, 34, TextAnchor::MiddleCenter,
+    label = Texts::Label(element->transform(), design.textId, Middle, {0, 0}, {ButtonWidth, 84}, 34, TextAnchor::MiddleCenter,
                  Color(0.1f, 0.08f, 0.05f, 1), engine::FontStyle::Bold);
     engine::Button* button = UiBuilder::AddButton(element);
-    button->onClick.AddListener("Card" + spec.name, spec.onClick);
+    button->onClick.AddListener("Card" + design.name, design.onClick);
     return button;
 }
 }  // namespace
 
-ServiceCard* ServiceCard::Open(const Spec& spec) {
-    engine::Canvas* canvas = UiBuilder::CreateCanvas(spec.name, SortingOrder);
+ServiceCard* ServiceCard::Open(const Design& design) {
+    engine::Canvas* canvas = UiBuilder::CreateCanvas(design.name, SortingOrder);
     engine::World::DontDestroyOnLoad(canvas->gameObject());
     engine::Transform* root = canvas->transform();
     UiBuilder::AddImage(UiBuilder::Stretched("Backdrop", root), SpritePainter::White(), Color(0.02f, 0.03f, 0.06f, 0.9f));
@@ -52,15 +52,15 @@ ServiceCard* ServiceCard::Open(const Spec& spec) {
     UiBuilder::AddImage(panel, SpritePainter::GradientPanel({0.2f, 0.24f, 0.36f, 1}, {0.07f, 0.08f, 0.14f, 1}, 24, Accent, 3),
                         Color::white(), engine::Image::Type::Sliced);
     engine::Transform* card = panel->transform();
-    Texts::Label(card, spec.titleId, Top, {0, -40}, {CardSize.x - 80, 70}, 52, TextAnchor::MiddleCenter, Accent,
+    Texts::Label(card, design.titleId, Top, {0, -40}, {CardSize.x - 80, 70}, 52, TextAnchor::MiddleCenter, Accent,
                  engine::FontStyle::Bold);
-    Texts::Label(card, spec.bodyId, Middle, {0, 40}, {CardSize.x - 120, 180}, 34);
+    Texts::Label(card, design.bodyId, Middle, {0, 40}, {CardSize.x - 120, 180}, 34);
     auto* self = canvas->gameObject()->AddComponent<ServiceCard>();
-    self->status_ = Texts::Label(card, spec.statusId, Middle, {0, -90}, {CardSize.x - 120, 50}, 28,
+    self->status_ = Texts::Label(card, design.statusId, Middle, {0, -90}, {CardSize.x - 120, 50}, 28,
                                  TextAnchor::MiddleCenter, Color(0.8f, 0.85f, 0.95f, 1));
-    const float span = spec.buttons.size() * ButtonWidth + (spec.buttons.size() - 1) * ButtonGap;
+    const float span = design.buttons.size() * ButtonWidth + (design.buttons.size() - 1) * ButtonGap;
     float x = -span / 2 + ButtonWidth / 2;
-    for (const ButtonSpec& button : spec.buttons) {
+    for (const ButtonDesign& button : design.buttons) {
         engine::Text* label = nullptr;
         self->buttons_.push_back(AddCardButton(card, button, x, label));
         self->buttonLabels_.push_back(label);

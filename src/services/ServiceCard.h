@@ -18,21 +18,21 @@ namespace Varnel::Dorvalo::Services {
 
 class ServiceCard : public engine::Component {
 public:
-    struct ButtonSpec {
+    struct ButtonDesign {
         std::string name;    // object name: scripts click it
         std::string textId;  // its label
         std::function<void()> onClick;
     };
-    struct Spec {
+    struct Design {
         std::string name;  // the card's object name
         std::string titleId, bodyId, statusId;
-        std::vector<ButtonSpec> buttons;
+        std::vector<ButtonDesign> buttons;
     };
 
     static constexpr int SortingOrder = 1000;  // above every screen of the game
 
     // Builds and shows a card; it stays until Close.
-    static ServiceCard* Open(const Spec& spec);
+    static ServiceCard* Open(const Design& design);
 
     // Runs every frame with the unscaled seconds since the card opened.
     std::function<void(ServiceCard&, float elapsed)> onTick;
