@@ -17,6 +17,7 @@ namespace engine {
 class Rigidbody;
 namespace bullet {
 class ColliderBody;
+class IgnoredPairs;
 struct ShapeDesc;
 }  // namespace bullet
 
@@ -57,6 +58,7 @@ protected:
 private:
     friend class Rigidbody;
     friend class bullet::ColliderBody;
+    friend class bullet::IgnoredPairs;
     void AttachRigidbody(Rigidbody* body);
     void DetachRigidbody(Rigidbody* body);
     void ReleaseBody();
@@ -67,6 +69,7 @@ private:
     Rigidbody* rigidbody_ = nullptr;
     Vector3 center_;
     bool isTrigger_ = false;
+    int exemptions_ = 0;  // pairs in IgnoredPairs that name this collider
     float bounciness_ = 0.0f;
     float friction_ = 0.6f;
 };

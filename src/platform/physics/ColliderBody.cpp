@@ -1,6 +1,7 @@
 // A collider's Bullet object and how it follows, or leads, its scene object's transform.
 #include "platform/physics/ColliderBody.h"
 
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 #include <LinearMath/btTransformUtil.h>
 
@@ -37,9 +38,7 @@ btTransform Interpolate(const btTransform& from, const btTransform& to, float t)
 
 ColliderBody::ColliderBody(Collider& owner) : owner_(owner) {
     tag_.body = this;
-    BuiltShape built = BuildShape(owner_.DescribeShape(), owner_.transform()->lossyScale());
-    shape_ = std::move(built.shape);
-    smallestHalfExtent_ = built.smallestHalfExtent;
+    TakeShape(BuildShape(owner_.DescribeShape(), owner_.transform()->lossyScale()));
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shape_.get());
     body_ = std::make_unique<btRigidBody>(info);
     body_->setUserPointer(&tag_);
@@ -53,6 +52,14 @@ ColliderBody::ColliderBody(Collider& owner) : owner_(owner) {
 }
 
 ColliderBody::~ColliderBody() { LeaveWorld(); }
+
+void ColliderBody::TakeShape(BuiltShape built) {
+    shape_ = std::move(built.shape);
+    smallestHalfExtent_ = built.smallestHalfExtent;
+    const bool capsule = shape_->getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
+    capsuleRadius_ = capsule ? static_cast<const btCapsuleShape&>(*shape_).getRadius() : 0;
+    capsuleHalfCylinder_ = capsule ? static_cast<const btCapsuleShape&>(*shape_).getHalfHeight() : 0;
+}
 
 ColliderBody* ColliderBody::Of(const Collider& collider) { return collider.body_.get(); }
 
@@ -132,10 +139,9 @@ void ColliderBody::Reconfigure() {
 void ColliderBody::RebuildShape() {
     const bool wasInWorld = inWorld_;
     LeaveWorld();
-    BuiltShape built = BuildShape(owner_.DescribeShape(), owner_.transform()->lossyScale());
-    body_->setCollisionShape(built.shape.get());
-    shape_ = std::move(built.shape);
-    smallestHalfExtent_ = built.smallestHalfExtent;
+    std::unique_ptr<btConvexShape> previous = std::move(shape_);  // the body holds it until the swap
+    TakeShape(BuildShape(owner_.DescribeShape(), owner_.transform()->lossyScale()));
+    body_->setCollisionShape(shape_.get());
     ApplyMass();
     SetPose(PoseFromTransform());
     RememberTransform();
@@ -222,6 +228,12 @@ btTransform ColliderBody::ShapePose(const Collider& collider) {
         return btTransform(btQuaternion::getIdentity(), ToBt(position + center));
     const Quaternion rotation = t->rotation();
     return btTransform(ToBt(rotation), ToBt(position + rotation * center));
+}
+
+btTransform ColliderBody::PoseFromTransform() const {
+    if (mode_ != BodyMode::Mover) return ShapePose(owner_);
+    // Upright whatever the object's rotation.
+    return btTransform(btQuaternion::getIdentity(), ToBt(owner_.transform()->position() + ScaledCenter()));
 }
 
 bool ColliderBody::BuiltFor(Vector3 scale) const { return SameBits(scale, seenScale_); }

@@ -13,6 +13,10 @@
 
 class btConvexShape;
 
+namespace engine::bullet {
+struct BuiltShape;
+}
+
 namespace engine {
 class Collider;
 class Rigidbody;
@@ -49,6 +53,10 @@ public:
     bool isTrigger() const;
     // Thinnest half-dimension of the shape, metres.
     float smallestHalfExtent() const { return smallestHalfExtent_; }
+    // A capsule's radius and half the length of its straight part (0 for other shapes), read
+    // once when the shape is built: movers ask for them on every sweep.
+    btScalar capsuleRadius() const { return capsuleRadius_; }
+    btScalar capsuleHalfCylinder() const { return capsuleHalfCylinder_; }
 
     // Membership of the Bullet world, and whether the body collides while in it.
     void EnterWorld();
@@ -78,7 +86,7 @@ public:
     // Poses. Bullet's pose is the shape's: the object's pose moved by the collider's centre
     // (a mover's capsule stays upright).
     static btTransform ShapePose(const Collider& collider);
-    btTransform PoseFromTransform() const { return ShapePose(owner_); }
+    btTransform PoseFromTransform() const;
     // The shape was built for this lossy scale.
     bool BuiltFor(Vector3 scale) const;
     Vector3 ObjectPosition() const;
@@ -115,6 +123,7 @@ private:
     int CollisionGroup() const;
     int CollisionMask() const;
     void SetPose(const btTransform& pose);  // teleport: no derived velocity
+    void TakeShape(BuiltShape built);
 
     Collider& owner_;
     BodyTag tag_;
@@ -124,6 +133,8 @@ private:
     bool inWorld_ = false;
     bool collisionEnabled_ = true;
     float smallestHalfExtent_ = 0;
+    btScalar capsuleRadius_ = 0;
+    btScalar capsuleHalfCylinder_ = 0;
 
     // The transform as it was when Bullet's pose last matched it.
     Vector3 seenPosition_;

@@ -25,7 +25,8 @@ std::vector<IgnoredPairs::Pair>::iterator IgnoredPairs::Find(const Collider* a, 
 }
 
 bool IgnoredPairs::Contains(const Collider* a, const Collider* b) {
-    return !Pairs().empty() && Find(a, b) != Pairs().end();
+    // Most colliders have no exemption at all: the count answers without a search.
+    return a && b && a->exemptions_ > 0 && b->exemptions_ > 0 && Find(a, b) != Pairs().end();
 }
 
 void IgnoredPairs::Set(Collider& a, Collider& b, bool ignore) {
@@ -34,7 +35,7 @@ void IgnoredPairs::Set(Collider& a, Collider& b, bool ignore) {
     if (!ignore) {
         if (found == Pairs().end()) return;
         Unmark(*found);
-        Pairs().erase(found);
+        Forget(found);
         return;
     }
     if (found != Pairs().end()) return;
@@ -47,6 +48,8 @@ void IgnoredPairs::Set(Collider& a, Collider& b, bool ignore) {
     }
     bodyA->body().setIgnoreCollisionCheck(&bodyB->body(), true);
     Pairs().push_back({&a, &b});
+    ++a.exemptions_;
+    ++b.exemptions_;
     if (PhysicsWorld* world = PhysicsWorld::Instance()) world->ForgetPair(*bodyA, *bodyB);
 }
 
@@ -56,12 +59,18 @@ void IgnoredPairs::Unmark(const Pair& pair) {
     if (marked && other) marked->body().setIgnoreCollisionCheck(&other->body(), false);
 }
 
+std::vector<IgnoredPairs::Pair>::iterator IgnoredPairs::Forget(std::vector<Pair>::iterator pair) {
+    --pair->marked->exemptions_;
+    --pair->other->exemptions_;
+    return Pairs().erase(pair);
+}
+
 void IgnoredPairs::Clear(const Collider& collider) {
     auto& pairs = Pairs();
     for (auto it = pairs.begin(); it != pairs.end();) {
         if (it->marked == &collider || it->other == &collider) {
             Unmark(*it);
-            it = pairs.erase(it);
+            it = Forget(it);
         } else {
             ++it;
         }

@@ -24,6 +24,7 @@ private:
     static std::vector<Pair>& Pairs();
     static std::vector<Pair>::iterator Find(const Collider* a, const Collider* b);
     static void Unmark(const Pair& pair);
+    static std::vector<Pair>::iterator Forget(std::vector<Pair>::iterator pair);
 };
 
 }  // namespace engine::bullet

@@ -4,6 +4,7 @@
 //
 // Other movers are met directly: both capsules stay upright, so a sweep is a circle moving in
 // the ground plane while their heights overlap, and an overlap needs no penetration solver.
+// A move first picks the few movers within its reach, and its passes look at those only.
 // Static colliders come from the broadphase, by the sweep's box. Level ground under the whole
 // sweep is met analytically too: Bullet's sweep of a capsule against a big box iterates GJK and
 // EPA, and every footballer touches the grass every frame.
@@ -12,10 +13,11 @@
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
-#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/ColliderBody.h"
@@ -27,6 +29,8 @@ namespace {
 
 constexpr int kPasses = 4;
 constexpr float kShortestMove = 1e-5f;
+// Added to a move's reach when picking the movers it may meet, for rounding along the passes.
+constexpr btScalar kReachSlack = 1e-3f;
 
 // What a mover's sweep meets: static colliders and other movers; never bodies with a
 // Rigidbody (the ball is pushed by the mover instead), triggers, switched-off or exempt ones.
@@ -36,35 +40,23 @@ bool Meets(const ColliderBody& self, const ColliderBody& other) {
     return !IgnoredPairs::Contains(&self.owner(), &other.owner());
 }
 
-
 // The capsule's box at both ends of a sweep, and the height of its lowest point at the start.
 struct SweptBox {
     btVector3 lo, hi;
     btScalar feet;
 };
 
-SweptBox BoxAround(const btConvexShape& capsule, const btTransform& start, const btTransform& end) {
-    SweptBox box;
-    btVector3 endLo, endHi;
-    capsule.getAabb(start, box.lo, box.hi);
-    capsule.getAabb(end, endLo, endHi);
-    box.feet = box.lo.y();
-    box.lo.setMin(endLo);
-    box.hi.setMax(endHi);
-    return box;
-}
-
 // A mover's capsule in the world: the axis is vertical through `centre`.
 struct Upright {
     btVector3 centre;
     btScalar radius, halfCylinder;
 
-    explicit Upright(const ColliderBody& mover) {
-        const auto& capsule = static_cast<const btCapsuleShape&>(mover.shape());
-        centre = mover.body().getWorldTransform().getOrigin();
-        radius = capsule.getRadius();
-        halfCylinder = capsule.getHalfHeight();
-    }
+    explicit Upright(const ColliderBody& mover)
+        : centre(mover.body().getWorldTransform().getOrigin()),
+          radius(mover.capsuleRadius()),
+          halfCylinder(mover.capsuleHalfCylinder()) {}
+    // Half the size of its box, as Bullet's capsule gives it for an upright pose.
+    btVector3 HalfExtent() const { return {radius, radius + halfCylinder, radius}; }
     btScalar Bottom() const { return centre.y() - halfCylinder - radius; }
     btScalar Top() const { return centre.y() + halfCylinder + radius; }
     // Its box overlaps the sweep's: only then can the sweep meet it.
@@ -73,6 +65,46 @@ struct Upright {
                centre.z() - radius < box.hi.z() && Top() > box.lo.y() && Bottom() < box.hi.y();
     }
 };
+
+SweptBox BoxAround(const Upright& self, const btVector3& from, const btVector3& to) {
+    const btVector3 half = self.HalfExtent();
+    SweptBox box{from - half, from + half, 0};
+    box.feet = box.lo.y();
+    box.lo.setMin(to - half);
+    box.hi.setMax(to + half);
+    return box;
+}
+
+// Another mover that a move may meet, as it stands during the move.
+struct Neighbour {
+    const ColliderBody* body;
+    Upright upright;
+};
+
+// The movers that `mover` collides with and whose boxes come within `reach` of its own in the
+// ground plane, in the world's order.
+void GatherNeighbours(const ColliderBody& mover, const Upright& self, btScalar reach, std::vector<Neighbour>& out) {
+    out.clear();
+    for (const ColliderBody* other : PhysicsWorld::Instance()->movers()) {
+        if (other == &mover) continue;
+        const Upright upright(*other);
+        const btScalar within = self.radius + upright.radius + reach;
+        if (std::fabs(upright.centre.x() - self.centre.x()) >= within ||
+            std::fabs(upright.centre.z() - self.centre.z()) >= within || !Meets(mover, *other))
+            continue;
+        out.push_back({other, upright});
+    }
+}
+
+// Reused by every move, so that gathering allocates only when the world holds more movers than ever.
+std::vector<Neighbour>& NeighbourScratch() {
+    static std::vector<Neighbour> scratch = [] {
+        std::vector<Neighbour> list;
+        list.reserve(64);
+        return list;
+    }();
+    return scratch;
+}
 
 // A static unrotated box whose flat top lies under the whole sweep, with the capsule starting on
 // or above it: the capsule can only meet that top face. Gives the face's height.
@@ -183,23 +215,16 @@ struct SweepHit {
     Vector3 point;
 };
 
-// What a sweep may meet besides static colliders.
-enum class Movers { Met, Passed };
-
-SweepHit Sweep(const ColliderBody& mover, Vector3 from, Vector3 to, Movers movers) {
+// Sweeps against static colliders and against `movers`, the ones this sweep may meet.
+SweepHit Sweep(const ColliderBody& mover, const Upright& self, Vector3 from, Vector3 to,
+               std::span<const Neighbour> movers) {
     const btVector3 btFrom = ToBt(from), btTo = ToBt(to);
     const btTransform start(btQuaternion::getIdentity(), btFrom);
     const btTransform end(btQuaternion::getIdentity(), btTo);
-    const SweptBox swept = BoxAround(mover.shape(), start, end);
+    const SweptBox swept = BoxAround(self, btFrom, btTo);
     btCollisionWorld::ClosestConvexResultCallback closest(btFrom, btTo);
-    PhysicsWorld& world = *PhysicsWorld::Instance();
-    const Upright self(mover);
-    for (const ColliderBody* other : world.movers()) {
-        if (movers == Movers::Passed) break;
-        const Upright upright(*other);
-        if (!upright.Touches(swept) || !Meets(mover, *other)) continue;
-        SweepOntoUpright(other->body(), self, upright, btFrom, btTo, closest);
-    }
+    for (const Neighbour& other : movers)
+        if (other.upright.Touches(swept)) SweepOntoUpright(other.body->body(), self, other.upright, btFrom, btTo, closest);
     for (const ColliderBody* other : StaticsNear(mover, swept)) {
         const btBroadphaseProxy* proxy = other->body().getBroadphaseHandle();
         if (!TestAabbAgainstAabb2(swept.lo, swept.hi, proxy->m_aabbMin, proxy->m_aabbMax) || !Meets(mover, *other))
@@ -223,9 +248,8 @@ SweepHit Sweep(const ColliderBody& mover, Vector3 from, Vector3 to, Movers mover
 
 // Which part of the capsule met the surface: below the lower cap's centre, above the upper
 // cap's centre, or the side in between.
-CollisionFlags Classify(const ColliderBody& mover, Vector3 centre, Vector3 contact) {
-    const auto& capsule = static_cast<const btCapsuleShape&>(mover.shape());
-    const float halfCylinder = float(capsule.getHalfHeight());
+CollisionFlags Classify(const Upright& self, Vector3 centre, Vector3 contact) {
+    const float halfCylinder = float(self.halfCylinder);
     if (contact.y < centre.y - halfCylinder) return CollisionBelow;
     if (contact.y > centre.y + halfCylinder) return CollisionAbove;
     return CollisionSides;
@@ -248,21 +272,19 @@ bool Overlap(const Upright& a, const Upright& b, btScalar& depth, btVector3& awa
 // Movers placed into one another (restarts put footballers on their spots wherever others
 // stand) step apart: each takes half of every overlap it has, the other half being the other
 // mover's, so a pair parts within a few frames without a jump.
-Vector3 SeparationOf(const ColliderBody& mover) {
-    const Upright self(mover);
+Vector3 SeparationOf(const Upright& self, std::span<const Neighbour> movers) {
     btVector3 push(0, 0, 0);
-    for (const ColliderBody* other : PhysicsWorld::Instance()->movers()) {
+    for (const Neighbour& other : movers) {
         btScalar depth;
         btVector3 away;
-        if (other == &mover || !Overlap(self, Upright(*other), depth, away) || !Meets(mover, *other)) continue;
-        push += away * (depth * btScalar(0.5));
+        if (Overlap(self, other.upright, depth, away)) push += away * (depth * btScalar(0.5));
     }
     return FromBt(push);
 }
 
 // The passes of collide-and-slide from `position`; returns where the mover ends.
-Vector3 Slide(const ColliderBody& mover, Vector3 position, Vector3 motion, float skin, Movers movers,
-              CollisionFlags& flags) {
+Vector3 Slide(const ColliderBody& mover, const Upright& self, Vector3 position, Vector3 motion, float skin,
+              std::span<const Neighbour> movers, CollisionFlags& flags) {
     Vector3 remaining = motion;
     for (int pass = 0; pass < kPasses; ++pass) {
         const float length = remaining.magnitude();
@@ -270,13 +292,13 @@ Vector3 Slide(const ColliderBody& mover, Vector3 position, Vector3 motion, float
         const Vector3 direction = remaining / length;
         // Sweep a skin further, so that ending up touching a surface counts as meeting it.
         const float sweep = length + skin;
-        const SweepHit hit = Sweep(mover, position, position + direction * sweep, movers);
+        const SweepHit hit = Sweep(mover, self, position, position + direction * sweep, movers);
         if (!hit.hit) return position + remaining;
         // Stop where the gap across the surface is one skin.
         const float approach = std::max(-Vector3::Dot(direction, hit.normal), 0.05f);
         const float travel = std::clamp(hit.fraction * sweep - skin / approach, 0.0f, length);
         position += direction * travel;
-        flags = CollisionFlags(flags | Classify(mover, position, hit.point));
+        flags = CollisionFlags(flags | Classify(self, position, hit.point));
         Vector3 rest = remaining - direction * travel;
         const float into = Vector3::Dot(rest, hit.normal);
         if (into < 0) rest -= hit.normal * into;
@@ -307,13 +329,22 @@ float DeepestMoverOverlap() {
 // it) and the rise or fall (movers meet side by side only, and in a crowd their passes could
 // use up the fall and leave the mover hanging above the grass).
 SlideResult SlideMover(const ColliderBody& mover, Vector3 motion, float skin) {
-    const Vector3 start = FromBt(mover.body().getWorldTransform().getOrigin());
+    const Upright self(mover);
+    const Vector3 start = FromBt(self.centre);
+    const Vector3 across{motion.x, 0, motion.z};
+    // No pass goes further from the start than the motion across and a skin.
+    const btScalar reach = across.magnitude() + skin + kReachSlack;
+    std::vector<Neighbour>& near = NeighbourScratch();
+    GatherNeighbours(mover, self, reach, near);
     SlideResult result;
     Vector3 position = start;
-    const Vector3 apart = SeparationOf(mover);
-    if (apart.sqrMagnitude() > 0) position = Slide(mover, position, apart, skin, Movers::Passed, result.flags);
-    position = Slide(mover, position, {motion.x, 0, motion.z}, skin, Movers::Met, result.flags);
-    position = Slide(mover, position, {0, motion.y, 0}, skin, Movers::Passed, result.flags);
+    const Vector3 apart = SeparationOf(self, near);
+    if (apart.sqrMagnitude() > 0) {
+        position = Slide(mover, self, position, apart, skin, {}, result.flags);
+        GatherNeighbours(mover, self, reach + apart.magnitude(), near);
+    }
+    position = Slide(mover, self, position, across, skin, near, result.flags);
+    position = Slide(mover, self, position, {0, motion.y, 0}, skin, {}, result.flags);
     result.moved = position - start;
     return result;
 }
