@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/math/Vector3.h"
+#include "platform/physics/BulletWorld.h"
 
 namespace engine::bullet {
 
@@ -65,7 +66,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<BulletWorld> world_;
     std::vector<ColliderBody*> bodies_;  // in the order they entered
     std::vector<ColliderBody*> movers_;
     std::vector<ColliderBody*> staleBoxes_;

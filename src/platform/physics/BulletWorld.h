@@ -1,0 +1,18 @@
+// Bullet's discrete dynamics world with a cheaper start of each substep for upright kinematic
+// bodies, which footballers and the referee are. Internal to the physics module.
+#pragma once
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+namespace engine::bullet {
+
+class BulletWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    // Derives each awake kinematic body's velocity from its last move, as Bullet does; a body
+    // that stays upright cannot turn, so its spin is zero without Bullet's axis-angle maths.
+    void saveKinematicState(btScalar timeStep) override;
+};
+
+}  // namespace engine::bullet
