@@ -232,8 +232,9 @@ btTransform ColliderBody::ShapePose(const Collider& collider) {
 
 btTransform ColliderBody::PoseFromTransform() const {
     if (mode_ != BodyMode::Mover) return ShapePose(owner_);
-    // Upright whatever the object's rotation.
-    return btTransform(btQuaternion::getIdentity(), ToBt(owner_.transform()->position() + ScaledCenter()));
+    // Upright whatever the object's rotation; the basis is made once, the way a pose makes it.
+    static const btMatrix3x3 upright(btQuaternion::getIdentity());
+    return btTransform(upright, ToBt(owner_.transform()->position() + ScaledCenter()));
 }
 
 bool ColliderBody::BuiltFor(Vector3 scale) const { return SameBits(scale, seenScale_); }

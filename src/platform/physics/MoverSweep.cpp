@@ -219,8 +219,6 @@ struct SweepHit {
 SweepHit Sweep(const ColliderBody& mover, const Upright& self, Vector3 from, Vector3 to,
                std::span<const Neighbour> movers) {
     const btVector3 btFrom = ToBt(from), btTo = ToBt(to);
-    const btTransform start(btQuaternion::getIdentity(), btFrom);
-    const btTransform end(btQuaternion::getIdentity(), btTo);
     const SweptBox swept = BoxAround(self, btFrom, btTo);
     btCollisionWorld::ClosestConvexResultCallback closest(btFrom, btTo);
     for (const Neighbour& other : movers)
@@ -234,7 +232,8 @@ SweepHit Sweep(const ColliderBody& mover, const Upright& self, Vector3 from, Vec
         if (FlatTopUnder(*other, swept, top))
             SweepOntoFlatTop(body, top, swept, btFrom, btTo, closest);
         else
-            btCollisionWorld::objectQuerySingle(&mover.shape(), start, end, const_cast<btRigidBody*>(&body),
+            btCollisionWorld::objectQuerySingle(&mover.shape(), btTransform(btQuaternion::getIdentity(), btFrom),
+                                                btTransform(btQuaternion::getIdentity(), btTo), const_cast<btRigidBody*>(&body),
                                                 body.getCollisionShape(), body.getWorldTransform(), closest, 0);
     }
     SweepHit hit;
