@@ -27,6 +27,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/StartupTimes.h"
 #include "platform/core/Time.h"
 #include "platform/gui/GuiLayer.h"
 #include "platform/input/Input.h"
@@ -152,12 +153,16 @@ int RunWindowed(Run& run) {
     windowOptions.width = o.windowSize[0];
     windowOptions.height = o.windowSize[1];
     if (!window.Open(windowOptions)) return 1;
+    StartupTimes::Mark("window opened");
     if (!Graphics::InitializeOpenGL(GraphicsOptions::ForAntiAliasing(o.antiAliasing.value_or(settings.AntiAliasing)))) return 1;
+    StartupTimes::Mark("renderer ready");
     InstallSettingAppliers(window, o);
     AudioEngine::Open();  // without a device the game runs silent
+    StartupTimes::Mark("audio opened");
     FrameLoop::hooks().render = [] { Graphics::RenderFrame(); };
     GuiLayer::Install();
     if (!StartScene(o)) return 2;
+    StartupTimes::Mark("scene built");
     // A screenshot run steps a fixed clock so the picture is the same every time.
     const bool fixedClock = !o.screenshot.empty();
     auto last = std::chrono::steady_clock::now();
@@ -167,9 +172,11 @@ int RunWindowed(Run& run) {
         float dt = fixedClock ? o.fixedDt : std::chrono::duration<float>(now - last).count();
         last = now;
         run.Frame(dt);
+        StartupTimes::MarkOnce("first frame drawn");
         AudioEngine::Pump();
         if (!o.screenshot.empty() && run.Done() && !Graphics::WriteScreenshot(o.screenshot)) return 1;
         window.Swap();
+        StartupTimes::MarkOnce("first frame presented");
     }
     ScriptableObjects::GameSettings::appliers() = {};
     AudioEngine::Close();
@@ -250,6 +257,7 @@ bool OpenDataDirectory(const std::string& overrideDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    StartupTimes::Mark("main");
     App::ParseResult parsed = App::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "dorvalo: %s (see dorvalo --help)\n", parsed.error.c_str());
@@ -272,11 +280,13 @@ int main(int argc, char** argv) {
     }
     if (o.checkContent) return CheckAllContent(content);
     if (!LoadContent(content)) return 1;
+    StartupTimes::Mark("content loaded");
     if (!ApplyDeviceOptions(o)) return 2;
     if (!OpenDataDirectory(o.dataDir)) return 1;
     Gameplay::InputBindings::Load();
     ScriptableObjects::GameSettings::Load();
     if (!StartLanguage(content, o.language)) return 1;
+    StartupTimes::Mark("languages loaded");
     UI::InstantReplay::Enabled = true;  // a simulated match chooses for itself
     TraceFile traceFile;
     std::string error;
@@ -286,8 +296,10 @@ int main(int argc, char** argv) {
     }
     Random::InitState(o.seed.value_or(int(std::random_device{}() & 0x7fffffff)));
     if (!ReportErrors(RegisterGameScenes(content))) return 1;
+    StartupTimes::Mark("scenes registered");
     // The stores are read before any scene, so every screen and match sees the kept values.
     DataStorageLoader::Load(&ScriptableObjects::DataStorage::Main(), &::LeagueControl::Main());
+    StartupTimes::Mark("stores read");
     Gameplay::AutoplayControl::Enabled = o.autoplay;
     Application::isHeadless = o.headless;
     if (!o.screenshot.empty() && (o.headless || !o.frames)) {
