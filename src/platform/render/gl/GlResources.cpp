@@ -8,6 +8,7 @@
 
 #include "platform/render/GpuHandle.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MipLevel.h"
 #include "platform/render/Texture2D.h"
 
 namespace engine {
@@ -16,6 +17,17 @@ uint32_t RoundUpPow2(uint32_t v) {
     uint32_t p = 64;
     while (p < v) p <<= 1;
     return p;
+}
+
+// Every smaller level down to 1x1, from the CPU (see MipLevel).
+void UploadMipLevels(const Texture2D& t) {
+    MipLevel level{t.width(), t.height(), {}};
+    const uint8_t* pixels = t.pixels().data();
+    for (int i = 1; level.width > 1 || level.height > 1; ++i) {
+        level = MipLevel::HalfOf(pixels, level.width, level.height);
+        pixels = level.pixels.data();
+        glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
 }
 }  // namespace
 
@@ -99,7 +111,7 @@ void GlResources::UploadTexture(const Texture2D& t) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
     const bool mips = t.filterMode == FilterMode::Trilinear && t.mipmaps;
-    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mips) UploadMipLevels(t);
     const GLint mag = t.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     const GLint min = mips ? GL_LINEAR_MIPMAP_LINEAR : mag;
     const GLint wrap = t.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
