@@ -72,20 +72,22 @@ bool OnLine(float u, float v) {
 }
 
 // A pitch seen from above: the two grass tones mown in the design's pattern, and white lines.
-// One sample a pixel: the lines are wide enough at these sizes, and the big squad-screen
-// pictures would otherwise cost a noticeable part of the start.
+// One sample a pixel: the lines are wide enough at these sizes. The big squad-screen pictures
+// are too large for the atlas and are painted when first shown.
 std::shared_ptr<engine::Sprite> PaintPitch(const ScriptableObjects::PictureDesign& design, int width) {
     const int height = width * 2 / 3;
     const Color tones[2] = {LookTextures::ColorOf(design, 0, {0.25f, 0.55f, 0.22f, 1}),
                             LookTextures::ColorOf(design, 1, {0.3f, 0.62f, 0.26f, 1})};
-    const Color line(0.95f, 0.97f, 0.95f, 1);
-    auto texture = std::make_shared<engine::Texture2D>(width, height);
+    auto texture = engine::Texture2D::Deferred(width, height, [tones, pattern = design.Pattern](engine::Texture2D& t) {
+        const Color line(0.95f, 0.97f, 0.95f, 1);
+        const int w = t.width(), h = t.height();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float u = (float(x) + 0.5f) / float(w), v = (float(y) + 0.5f) / float(h);
+                t.SetPixel(x, h - 1 - y, OnLine(u, v) ? line : tones[MowBand(pattern, u, v)]);
+            }
+    });
     texture->wrapMode = engine::TextureWrapMode::Clamp;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const float u = (float(x) + 0.5f) / float(width), v = (float(y) + 0.5f) / float(height);
-            texture->SetPixel(x, height - 1 - y, OnLine(u, v) ? line : tones[MowBand(design.Pattern, u, v)]);
-        }
     return engine::SpriteAtlas::Add(texture, {});
 }
 
