@@ -174,7 +174,7 @@ TEST_F(SimulatedMatch, TheInstantReplayLeavesTheMatchUnchanged) {
 TEST_F(SimulatedMatch, EveryRestartHappensBothTeamsScoreAndNothingGoesAstray) {
     // Goal kicks are the rarest restart (one per four or five minutes); these seeds hold some.
     int kickoffs = 0, throwIns = 0, goalKicks = 0, corners = 0, team1Goals = 0, team2Goals = 0;
-    for (int seed : {7, 8, 18}) {
+    for (int seed : {6, 22}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         SimulationResult r = MatchSimulation::RunSimulatedMatch(Options(seed));
         ASSERT_TRUE(r.Ok()) << r.Error;

@@ -347,7 +347,6 @@ void ColliderBody::Park(float dt) {
     body_->setInterpolationWorldTransform(stepEnd_);
     body_->setLinearVelocity(linear);
     body_->setAngularVelocity(angular);
-    if (movesThisStep_) PhysicsWorld::Instance()->world().updateSingleAabb(body_.get());
     movesThisStep_ = false;
     body_->forceActivationState(ISLAND_SLEEPING);
     parked_ = true;

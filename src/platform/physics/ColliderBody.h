@@ -79,7 +79,8 @@ public:
     // World box around where the body may be during the step (dynamic: with a margin).
     void StepBounds(float dt, btVector3& lo, btVector3& hi) const;
     // Kinematic and mover far from every dynamic body: jumps to the end of its move with the
-    // move's velocity and sits out the substeps asleep, so Bullet does no work on it.
+    // move's velocity and sits out the substeps asleep, so Bullet does no work on it. Its
+    // broadphase box is left as it was.
     void Park(float dt);
     void Unpark();
 
@@ -97,6 +98,7 @@ public:
     // Brings the broadphase box up to date after commanded poses: once before a step or a query
     // rather than on every move.
     void RefreshBox();
+    bool boxStale() const { return boxStale_; }
     // Catches transform changes made since the last step or command; true when it teleported.
     bool TeleportIfMoved();
 

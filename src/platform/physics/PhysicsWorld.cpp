@@ -95,39 +95,54 @@ void PhysicsWorld::ForgetPair(ColliderBody& a, ColliderBody& b) {
     if (btBroadphasePair* pair = cache->findPair(pa, pb)) cache->cleanOverlappingPair(*pair, dispatcher_.get());
 }
 
-// Substeps are for the dynamic bodies; kinematic bodies nowhere near one need not take part.
-void PhysicsWorld::ParkFarKinematics(float dt) {
-    btVector3 reachLo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), reachHi = -reachLo;
+// Where the dynamic bodies may go during the step; empty when there are none.
+void PhysicsWorld::DynamicReach(float dt, btVector3& lo, btVector3& hi) const {
+    lo = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+    hi = -lo;
     for (const ColliderBody* body : bodies_) {
         if (body->mode() != BodyMode::Dynamic) continue;
-        btVector3 lo, hi;
-        body->StepBounds(dt, lo, hi);
-        reachLo.setMin(lo);
-        reachHi.setMax(hi);
-    }
-    for (ColliderBody* body : bodies_) {
-        if (!body->movesByCommand()) continue;
-        btVector3 lo, hi;
-        body->StepBounds(dt, lo, hi);
-        if (!TestAabbAgainstAabb2(lo, hi, reachLo, reachHi)) body->Park(dt);
+        btVector3 bodyLo, bodyHi;
+        body->StepBounds(dt, bodyLo, bodyHi);
+        lo.setMin(bodyLo);
+        hi.setMax(bodyHi);
     }
 }
 
+// Only bodies that a dynamic one may meet need a broadphase box where they are: the others keep
+// theirs stale (a ray cast catches them up) and sit the step out asleep, so Bullet does no work
+// on them. Far from the ball that is nearly every footballer.
+void PhysicsWorld::TakePartNear(float dt, const btVector3& reachLo, const btVector3& reachHi) {
+    auto near = [&](const ColliderBody* body) {
+        btVector3 lo, hi;
+        body->StepBounds(dt, lo, hi);
+        return TestAabbAgainstAabb2(lo, hi, reachLo, reachHi);
+    };
+    std::erase_if(staleBoxes_, [&](ColliderBody* body) {
+        if (!near(body)) return false;
+        body->RefreshBox();
+        return true;
+    });
+    for (ColliderBody* body : bodies_)
+        if (body->movesByCommand() && !near(body)) body->Park(dt);
+}
+
 // One fixed step:
-//   1. catch up broadphase boxes, follow transforms that gameplay moved (teleports) and note where kinematic bodies go
+//   1. follow transforms that gameplay moved (teleports), note where kinematic bodies go, and
+//      catch up the broadphase boxes of those that dynamic bodies may meet
 //   2. per substep: place kinematic bodies along their path, step Bullet once, limit what
 //      kinematic bodies gave dynamic ones, clamp spin, record the contacts that began
 //   3. write dynamic poses back to their transforms
 void PhysicsWorld::Step(float dt) {
     lastSubsteps_ = 0;
     if (!(dt > 0.0f) || bodies_.empty()) return;
-    RefreshBoxes();
     for (ColliderBody* body : bodies_) body->SyncFromTransform();
     for (ColliderBody* body : bodies_) body->BeginStep();
+    btVector3 reachLo, reachHi;
+    DynamicReach(dt, reachLo, reachHi);
+    TakePartNear(dt, reachLo, reachHi);
 
     const int substeps = SubstepsFor(bodies_, *broadphase_, dt);
     const float substep = dt / float(substeps);
-    if (substeps > 1) ParkFarKinematics(dt);
     ContactRecorder& contacts = ContactRecorder::Instance();
     for (int i = 1; i <= substeps; ++i) {
         const float fraction = i == substeps ? 1.0f : float(i) / float(substeps);

@@ -40,7 +40,8 @@ public:
     // is exempt from collision checks.
     void ForgetPair(ColliderBody& a, ColliderBody& b);
 
-    // Bodies whose broadphase box lags their commanded pose; RefreshBoxes catches them up.
+    // Bodies whose broadphase box lags their commanded pose; RefreshBoxes catches them up. A
+    // step catches up only those that dynamic bodies may meet.
     void MarkBoxStale(ColliderBody& body) { staleBoxes_.push_back(&body); }
     void RefreshBoxes();
 
@@ -57,7 +58,8 @@ public:
 
 private:
     PhysicsWorld();
-    void ParkFarKinematics(float dt);
+    void DynamicReach(float dt, btVector3& lo, btVector3& hi) const;
+    void TakePartNear(float dt, const btVector3& reachLo, const btVector3& reachHi);
 
     static inline PhysicsWorld* instance_ = nullptr;  // deliberately outlives static destruction
     static inline Vector3 gravity_{0.0f, -9.81f, 0.0f};

@@ -29,7 +29,8 @@ public:
 
     bool process(const btBroadphaseProxy* proxy) override {
         const ColliderBody* other = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        if (other && other != &mover_ && other->collisionEnabled() && !other->isTrigger() &&
+        // A stale box is an old one: the step keeps boxes stale only out of every dynamic body's reach.
+        if (other && other != &mover_ && !other->boxStale() && other->collisionEnabled() && !other->isTrigger() &&
             !IgnoredPairs::Contains(&mover_.owner(), &other->owner()))
             thinnest = std::min(thinnest, other->smallestHalfExtent());
         return true;
