@@ -12,23 +12,32 @@ bool Upright(const btTransform& pose) { return pose.getBasis() == btMatrix3x3::g
 
 }  // namespace
 
+void KinematicVelocity(const btTransform& from, const btTransform& to, btScalar timeStep, btVector3& linear,
+                       btVector3& angular) {
+    if (!Upright(from) || !Upright(to)) {
+        btTransformUtil::calculateVelocity(from, to, timeStep, linear, angular);
+        return;
+    }
+    linear = (to.getOrigin() - from.getOrigin()) / timeStep;
+    angular.setValue(0, 0, 0);
+}
+
 void BulletWorld::saveKinematicState(btScalar timeStep) {
     if (timeStep == btScalar(0)) return;
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
         if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
-        const btTransform& now = body->getWorldTransform();
-        const btTransform& before = body->getInterpolationWorldTransform();
-        if (body->getMotionState() || !Upright(now) || !Upright(before)) {
+        if (body->getMotionState()) {
             body->saveKinematicState(timeStep);
             continue;
         }
-        const btVector3 linear = (now.getOrigin() - before.getOrigin()) / timeStep;
-        const btVector3 still(0, 0, 0);
+        const btTransform& now = body->getWorldTransform();
+        btVector3 linear, angular;
+        KinematicVelocity(body->getInterpolationWorldTransform(), now, timeStep, linear, angular);
         body->setLinearVelocity(linear);
-        body->setAngularVelocity(still);
+        body->setAngularVelocity(angular);
         body->setInterpolationLinearVelocity(linear);
-        body->setInterpolationAngularVelocity(still);
+        body->setInterpolationAngularVelocity(angular);
         body->setInterpolationWorldTransform(now);
     }
 }

@@ -5,6 +5,11 @@
 
 namespace engine::bullet {
 
+// The velocity that carries a kinematic body from one pose to the next in `timeStep`, bit for
+// bit as Bullet works it out.
+void KinematicVelocity(const btTransform& from, const btTransform& to, btScalar timeStep, btVector3& linear,
+                       btVector3& angular);
+
 class BulletWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;

@@ -3,13 +3,13 @@
 
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
-#include <LinearMath/btTransformUtil.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/BulletWorld.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -315,6 +315,22 @@ void ColliderBody::BeginStep() {
     // Bullet's interpolation pose still holds where the previous step left the body.
     stepStart_ = body_->getInterpolationWorldTransform();
     movesThisStep_ = !(stepStart_ == stepEnd_);
+    btVector3 endLo, endHi;
+    BoxAt(stepStart_, stepLo_, stepHi_);
+    BoxAt(stepEnd_, endLo, endHi);
+    stepLo_.setMin(endLo);
+    stepHi_.setMax(endHi);
+}
+
+void ColliderBody::BoxAt(const btTransform& pose, btVector3& lo, btVector3& hi) const {
+    if (mode_ != BodyMode::Mover) {
+        shape_->getAabb(pose, lo, hi);
+        return;
+    }
+    // An upright capsule's box, as Bullet's capsule gives it.
+    const btVector3 half(capsuleRadius_, capsuleRadius_ + capsuleHalfCylinder_, capsuleRadius_);
+    lo = pose.getOrigin() - half;
+    hi = pose.getOrigin() + half;
 }
 
 void ColliderBody::StepBounds(float dt, btVector3& lo, btVector3& hi) const {
@@ -332,17 +348,14 @@ void ColliderBody::StepBounds(float dt, btVector3& lo, btVector3& hi) const {
         hi += pad + travel.absolute();
         return;
     }
-    btVector3 endLo, endHi;
-    shape_->getAabb(stepStart_, lo, hi);
-    shape_->getAabb(stepEnd_, endLo, endHi);
-    lo.setMin(endLo);
-    hi.setMax(endHi);
+    lo = stepLo_;
+    hi = stepHi_;
 }
 
 void ColliderBody::Park(float dt) {
     if (!movesByCommand()) return;
     btVector3 linear(0, 0, 0), angular(0, 0, 0);
-    if (movesThisStep_) btTransformUtil::calculateVelocity(stepStart_, stepEnd_, dt, linear, angular);
+    if (movesThisStep_) KinematicVelocity(stepStart_, stepEnd_, dt, linear, angular);
     body_->setWorldTransform(stepEnd_);
     body_->setInterpolationWorldTransform(stepEnd_);
     body_->setLinearVelocity(linear);

@@ -125,6 +125,7 @@ private:
     int CollisionGroup() const;
     int CollisionMask() const;
     void SetPose(const btTransform& pose);  // teleport: no derived velocity
+    void BoxAt(const btTransform& pose, btVector3& lo, btVector3& hi) const;
     void TakeShape(BuiltShape built);
 
     Collider& owner_;
@@ -145,6 +146,7 @@ private:
 
     btTransform stepStart_;  // kinematic and mover: pose at the end of the previous step
     btTransform stepEnd_;    // ... and the commanded pose for this one
+    btVector3 stepLo_, stepHi_;  // the box around both
     bool movesThisStep_ = false;
     bool parked_ = false;
     bool boxStale_ = false;  // commanded since the broadphase box was last set
