@@ -262,15 +262,19 @@ void ColliderBody::SetPose(const btTransform& pose) {
     PhysicsWorld& world = *PhysicsWorld::Instance();
     world.world().updateSingleAabb(body_.get());
     if (mode_ == BodyMode::Static) world.StaticsChanged();
+    if (moverSlot_ >= 0) world.PlaceMover(*this);
 }
 
 void ColliderBody::CommandPose(const btTransform& pose) {
     body_->setWorldTransform(pose);
     stepEnd_ = pose;
     RememberTransform();
-    if (inWorld_ && !boxStale_) {
+    if (!inWorld_) return;
+    PhysicsWorld& world = *PhysicsWorld::Instance();
+    if (moverSlot_ >= 0) world.PlaceMover(*this);
+    if (!boxStale_) {
         boxStale_ = true;
-        PhysicsWorld::Instance()->MarkBoxStale(*this);
+        world.MarkBoxStale(*this);
     }
 }
 

@@ -109,6 +109,9 @@ public:
         unsigned version = 0;                // PhysicsWorld::staticsVersion() then; 0: never
     };
     NearbyStatics& nearbyStatics() const { return nearby_; }
+    // Mover in the world: its place in PhysicsWorld::movers(); -1 otherwise.
+    int moverSlot() const { return moverSlot_; }
+    void SetMoverSlot(int slot) { moverSlot_ = slot; }
 
     // Velocity of the body's material at a world point, as it was before the current substep.
     btVector3 VelocityBeforeSubstep(const btVector3& worldPoint) const;
@@ -152,6 +155,7 @@ private:
     bool boxStale_ = false;  // commanded since the broadphase box was last set
     bool activeAtStart_ = false;
     mutable NearbyStatics nearby_;
+    int moverSlot_ = -1;
     btVector3 linearBefore_{0, 0, 0};   // dynamic: velocities before the current substep
     btVector3 angularBefore_{0, 0, 0};
 };

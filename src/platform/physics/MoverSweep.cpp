@@ -85,14 +85,14 @@ struct Neighbour {
 // ground plane, in the world's order.
 void GatherNeighbours(const ColliderBody& mover, const Upright& self, btScalar reach, std::vector<Neighbour>& out) {
     out.clear();
-    for (const ColliderBody* other : PhysicsWorld::Instance()->movers()) {
-        if (other == &mover) continue;
-        const Upright upright(*other);
-        const btScalar within = self.radius + upright.radius + reach;
-        if (std::fabs(upright.centre.x() - self.centre.x()) >= within ||
-            std::fabs(upright.centre.z() - self.centre.z()) >= within || !Meets(mover, *other))
-            continue;
-        out.push_back({other, upright});
+    const PhysicsWorld& world = *PhysicsWorld::Instance();
+    const std::vector<PhysicsWorld::MoverSpot>& spots = world.moverSpots();
+    for (size_t i = 0; i < spots.size(); ++i) {
+        const PhysicsWorld::MoverSpot& spot = spots[i];
+        const btScalar within = self.radius + spot.radius + reach;
+        if (std::fabs(spot.x - self.centre.x()) >= within || std::fabs(spot.z - self.centre.z()) >= within) continue;
+        const ColliderBody* other = world.movers()[i];
+        if (other != &mover && Meets(mover, *other)) out.push_back({other, Upright(*other)});
     }
 }
 

@@ -54,6 +54,7 @@ PhysicsWorld::PhysicsWorld()
     world_->getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
     bodies_.reserve(64);
     movers_.reserve(32);
+    moverSpots_.reserve(32);
     staleBoxes_.reserve(64);
 }
 
@@ -69,17 +70,32 @@ void PhysicsWorld::SetGravity(Vector3 g) {
 void PhysicsWorld::Add(ColliderBody& body, int group, int mask) {
     world_->addRigidBody(&body.body(), group, mask);
     bodies_.push_back(&body);
-    if (body.mode() == BodyMode::Mover) movers_.push_back(&body);
+    if (body.mode() == BodyMode::Mover) {
+        body.SetMoverSlot(int(movers_.size()));
+        movers_.push_back(&body);
+        moverSpots_.emplace_back();
+        PlaceMover(body);
+    }
     if (body.mode() == BodyMode::Static) StaticsChanged();
 }
 
 void PhysicsWorld::Remove(ColliderBody& body) {
     world_->removeRigidBody(&body.body());
     std::erase(bodies_, &body);
-    std::erase(movers_, &body);
+    if (body.moverSlot() >= 0) {
+        movers_.erase(movers_.begin() + body.moverSlot());
+        moverSpots_.erase(moverSpots_.begin() + body.moverSlot());
+        body.SetMoverSlot(-1);
+        for (size_t i = 0; i < movers_.size(); ++i) movers_[i]->SetMoverSlot(int(i));
+    }
     std::erase(staleBoxes_, &body);
     if (body.mode() == BodyMode::Static) StaticsChanged();
     ContactRecorder::Instance().ForgetBody(&body.body());
+}
+
+void PhysicsWorld::PlaceMover(const ColliderBody& mover) {
+    const btVector3& centre = mover.body().getWorldTransform().getOrigin();
+    moverSpots_[size_t(mover.moverSlot())] = {centre.x(), centre.z(), mover.capsuleRadius()};
 }
 
 void PhysicsWorld::RefreshBoxes() {

@@ -32,6 +32,14 @@ public:
     const std::vector<ColliderBody*>& bodies() const { return bodies_; }
     // The character movers among them, in the same order.
     const std::vector<ColliderBody*>& movers() const { return movers_; }
+    // Where each of them stands in the ground plane, in the same order: a move looks at every
+    // mover, and one small array is cheaper to read than the bodies.
+    struct MoverSpot {
+        btScalar x, z, radius;
+    };
+    const std::vector<MoverSpot>& moverSpots() const { return moverSpots_; }
+    // A mover in the world took a new pose.
+    void PlaceMover(const ColliderBody& mover);
     btBroadphaseInterface& broadphase() { return *broadphase_; }
 
     void Add(ColliderBody& body, int group, int mask);
@@ -71,6 +79,7 @@ private:
     std::unique_ptr<BulletWorld> world_;
     std::vector<ColliderBody*> bodies_;  // in the order they entered
     std::vector<ColliderBody*> movers_;
+    std::vector<MoverSpot> moverSpots_;
     std::vector<ColliderBody*> staleBoxes_;
     int lastSubsteps_ = 0;
     unsigned staticsVersion_ = 1;
