@@ -57,7 +57,7 @@ TEST_F(FigureDressing, FootballersWearTheirTeamsKitTheirOwnSkinAndHairAndTheKeep
             ExpectColour(body->GetMaterial(Slot::Skin)->color, C(p.PlayerData->m_SkinMaterial), who + " skin");
             const std::string& hair = p.PlayerData->HairStyle;
             if (!hair.empty() && hair != "bald" && hair != "buzz")
-                EXPECT_TRUE(HasVertexColour(*body->posedMesh(), C(p.PlayerData->HairColor))) << who << " " << hair;
+                EXPECT_TRUE(HasVertexColour(*body->restMesh(), C(p.PlayerData->HairColor))) << who << " " << hair;
             const bool keeper = p.PlayerRole == PlayerRoles::GoalKeeper;
             EXPECT_EQ(p.Gloves[0]->activeSelf(), keeper) << who;
             EXPECT_EQ(p.PlayerNumberText->text, std::to_string(p.PlayerNumber)) << who;
@@ -185,7 +185,10 @@ TEST(FigureSkinning, TheBodyFollowsItsBones) {
     engine::SkinnedMeshRenderer* body = Varnel::Dorvalo::FigureParts::Body(*mesh, skeleton, {});
     const auto toes = [&] {
         float z = -1;
-        for (const engine::Vector3& v : body->posedMesh()->vertices) z = std::max(z, v.y < 0.2f ? v.z : -1.0f);
+        for (size_t i = 0; i < body->restMesh()->vertices.size(); ++i) {
+            const engine::Vector3 v = body->PosedVertex(i);
+            z = std::max(z, v.y < 0.2f ? v.z : -1.0f);
+        }
         return z;
     };
     body->Skin();
@@ -194,7 +197,7 @@ TEST(FigureSkinning, TheBodyFollowsItsBones) {
     skeleton.bone(HumanBone::UpperLegR)->localRotation = engine::Quaternion::Euler(-90, 0, 0);
     body->Skin();
     float reach = -1;
-    for (const engine::Vector3& v : body->posedMesh()->vertices) reach = std::max(reach, v.z);
+    for (size_t i = 0; i < body->restMesh()->vertices.size(); ++i) reach = std::max(reach, body->PosedVertex(i).z);
     EXPECT_GT(reach, 0.8f);
     // The whole figure turned half round: what was in front is behind.
     root->transform()->SetEulerAngles({0, 180, 0});

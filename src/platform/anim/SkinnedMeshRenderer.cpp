@@ -1,15 +1,54 @@
-// CPU skinning of rigidly bound bodies.
+// Skinning of rigidly bound bodies: bone poses here, vertices on the GPU.
 #include "platform/anim/SkinnedMeshRenderer.h"
 
 #include <algorithm>
 
 #include "platform/anim/Skeleton.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/render/BuiltinAssets.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/RenderQueue.h"
 #include "platform/render/RenderView.h"
 
 namespace engine {
+namespace {
+
+static_assert(kHumanBoneCount <= kMaxSkinBones);
+
+// Each vertex used by one sub-mesh only, copying those that several share: the GPU takes a
+// vertex's colour from its sub-mesh's slot.
+void GiveEachSlotItsOwnVertices(Mesh& mesh) {
+    std::vector<int> owner(mesh.vertices.size(), -1);
+    for (int s = 0; s < mesh.subMeshCount(); ++s) {
+        const Mesh::SubMesh range = mesh.GetSubMesh(s);
+        for (uint32_t i = range.indexStart; i < range.indexStart + range.indexCount; ++i) {
+            const uint32_t v = mesh.indices[i];
+            if (owner[v] < 0 || owner[v] == s) {
+                owner[v] = s;
+                continue;
+            }
+            mesh.indices[i] = uint32_t(mesh.vertices.size());
+            owner.push_back(s);
+            mesh.vertices.push_back(mesh.vertices[v]);
+            if (v < mesh.normals.size()) mesh.normals.push_back(mesh.normals[v]);
+            if (v < mesh.uv.size()) mesh.uv.push_back(mesh.uv[v]);
+            if (v < mesh.colors.size()) mesh.colors.push_back(mesh.colors[v]);
+            mesh.boneIndices.push_back(mesh.boneIndices[v]);
+        }
+    }
+}
+
+bool SubMeshesAdjoin(const Mesh& mesh) {
+    for (int s = 1; s < mesh.subMeshCount(); ++s) {
+        const Mesh::SubMesh before = mesh.GetSubMesh(s - 1);
+        if (before.indexStart + before.indexCount != mesh.GetSubMesh(s).indexStart) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 Matrix4x4 SkinnedMeshRenderer::BoneFromRoot(const Matrix4x4& worldToRenderer, int bone) const {
     return worldToRenderer * skeleton_->bone(HumanBone(bone))->localToWorldMatrix();
@@ -18,9 +57,14 @@ Matrix4x4 SkinnedMeshRenderer::BoneFromRoot(const Matrix4x4& worldToRenderer, in
 void SkinnedMeshRenderer::Setup(std::shared_ptr<const SkinnedBody> body, Skeleton* skeleton) {
     body_ = std::move(body);
     skeleton_ = skeleton;
-    posed_ = std::make_shared<Mesh>(body_->mesh);
-    posed_->name = body_->mesh.name + " (posed)";
-    posed_->dynamic = true;
+    mesh_ = std::make_shared<Mesh>(body_->mesh);
+    mesh_->boneIndices = body_->vertexBones;
+    mesh_->boneIndices.resize(mesh_->vertices.size(), 0);
+    GiveEachSlotItsOwnVertices(*mesh_);
+    slotsAdjoin_ = SubMeshesAdjoin(*mesh_);
+    if (mesh_->subMeshCount() > kMaxSkinSlots)
+        Debug::LogError("Skinned mesh " + mesh_->name + " has more sub-meshes than the " +
+                        std::to_string(kMaxSkinSlots) + " drawn");
     const Matrix4x4 worldToRenderer = transform()->localToWorldMatrix().inverse();
     for (int b = 0; b < kHumanBoneCount; ++b)
         bindInverse_[size_t(b)] =
@@ -29,11 +73,12 @@ void SkinnedMeshRenderer::Setup(std::shared_ptr<const SkinnedBody> body, Skeleto
     const Bounds rest = body_->mesh.bounds;
     const float reach = std::max({rest.size().x, rest.size().y, rest.size().z});
     reach_ = Bounds(rest.center, Vector3(reach, reach, reach) * 1.3f);
-    posed_->bounds = reach_;
+    mesh_->MarkModified();
+    mesh_->bounds = reach_;
     if (MeshFilter* filter = gameObject()->GetComponent<MeshFilter>())
-        filter->sharedMesh = posed_;
+        filter->sharedMesh = mesh_;
     else
-        gameObject()->AddComponent<MeshFilter>(posed_);
+        gameObject()->AddComponent<MeshFilter>(mesh_);
     skinnedFrame_ = -1;
 }
 
@@ -43,24 +88,44 @@ void SkinnedMeshRenderer::Skin() {
     for (int b = 0; b < kHumanBoneCount; ++b)
         skin_[size_t(b)] = skeleton_->bone(HumanBone(b)) ? BoneFromRoot(worldToRenderer, b) * bindInverse_[size_t(b)]
                                                          : Matrix4x4::identity();
-    const Mesh& rest = body_->mesh;
-    const bool withNormals = rest.normals.size() == rest.vertices.size();
-    for (size_t v = 0; v < rest.vertices.size(); ++v) {
-        const Matrix4x4& m = skin_[body_->vertexBones[v]];
-        posed_->vertices[v] = m.MultiplyPoint3x4(rest.vertices[v]);
-        if (withNormals) posed_->normals[v] = m.MultiplyVector(rest.normals[v]);
-    }
-    posed_->bounds = reach_;
-    posed_->MarkVerticesModified();
     skinnedFrame_ = Time::frameCount;
+}
+
+Vector3 SkinnedMeshRenderer::PosedVertex(size_t i) const {
+    return skin_[mesh_->boneIndices[i]].MultiplyPoint3x4(mesh_->vertices[i]);
 }
 
 Bounds SkinnedMeshRenderer::bounds() const { return reach_.Transformed(transform()->localToWorldMatrix()); }
 
+const Material& SkinnedMeshRenderer::SlotMaterial(int slot) const {
+    const Material* m = slot < materialCount() ? sharedMaterials[size_t(slot)].get() : nullptr;
+    return m ? *m : BuiltinAssets::DefaultLit();
+}
+
 void SkinnedMeshRenderer::CollectDraws(const RenderView& view, RenderQueue& queue) {
-    if (!posed_) return;
-    if (skinnedFrame_ != Time::frameCount && view.Visible(bounds())) Skin();
-    MeshRenderer::CollectDraws(view, queue);
+    if (!mesh_) return;
+    DrawItem item;
+    item.mesh = mesh_.get();
+    item.localToWorld = transform()->localToWorldMatrix();
+    const Bounds world = reach_.Transformed(item.localToWorld);
+    if (!queue.InView(view, world)) return;
+    if (skinnedFrame_ != Time::frameCount) Skin();
+    item.viewDepth = view.DepthOf(world.center);
+    item.sortingOrder = sortingOrder;
+    item.bones = skin_.data();
+    item.boneCount = kHumanBoneCount;
+    const int slots = std::min({mesh_->subMeshCount(), std::max(materialCount(), 1), kMaxSkinSlots});
+    for (int s = 0; s < slots; ++s) slotColors_[size_t(s)] = SlotMaterial(s).color;
+    item.slotColors = slotColors_.data();
+    item.slotCount = slots;
+    for (int s = 0; s < slots; s += item.subMeshCount) {
+        item.material = &SlotMaterial(s);
+        item.subMesh = s;
+        item.subMeshCount = 1;
+        while (slotsAdjoin_ && s + item.subMeshCount < slots && SlotMaterial(s + item.subMeshCount).DrawsLike(*item.material))
+            ++item.subMeshCount;
+        queue.Add(item);
+    }
 }
 
 }  // namespace engine

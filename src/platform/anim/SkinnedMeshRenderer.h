@@ -1,12 +1,14 @@
-// Draws a SkinnedBody posed by its Skeleton: at render time, for a figure the camera sees, each
-// vertex is moved with its bone from the rest pose into the present one (on the CPU, into one
-// streamed mesh per figure, so a figure costs a draw per material and no more).
+// Draws a SkinnedBody posed by its Skeleton. The body's mesh goes to the GPU once, with the bone
+// each vertex follows; every frame the figure is seen, only its bones' poses are worked out and
+// handed to the draw, which moves the vertices in the vertex shader. Neighbouring material slots
+// that differ only in colour share one draw, so a figure usually costs a single draw.
 #pragma once
 #include <array>
 #include <memory>
 
 #include "platform/anim/SkinnedBody.h"
 #include "platform/math/Matrix4x4.h"
+#include "platform/render/DrawItem.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace engine {
@@ -16,23 +18,29 @@ class Skeleton;
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
     // Call with the skeleton at rest: what the bones' poses are now is what the body's rest
-    // means. Gives the object a MeshFilter holding the posed mesh.
+    // means. Gives the object a MeshFilter holding the body's mesh.
     void Setup(std::shared_ptr<const SkinnedBody> body, Skeleton* skeleton);
-    // Poses the mesh now (done once per frame by the draw; tests call it directly).
+    // Works out the bones' present poses (done once per frame by the draw; tests call it directly).
     void Skin();
-    const Mesh* posedMesh() const { return posed_.get(); }
+    // The body at rest, with each vertex's bone.
+    const Mesh* restMesh() const { return mesh_.get(); }
+    // Where vertex i lies in the renderer's space at the last Skin().
+    Vector3 PosedVertex(size_t i) const;
 
     Bounds bounds() const override;
     void CollectDraws(const RenderView& view, RenderQueue& queue) override;
 
 private:
     Matrix4x4 BoneFromRoot(const Matrix4x4& worldToRenderer, int bone) const;
+    const Material& SlotMaterial(int slot) const;
     std::shared_ptr<const SkinnedBody> body_;
-    std::shared_ptr<Mesh> posed_;
+    std::shared_ptr<Mesh> mesh_;
     Skeleton* skeleton_ = nullptr;
     std::array<Matrix4x4, kHumanBoneCount> bindInverse_{};
     std::array<Matrix4x4, kHumanBoneCount> skin_{};
+    std::array<Color, kMaxSkinSlots> slotColors_{};
     Bounds reach_;  // room for every pose, in the renderer's space
+    bool slotsAdjoin_ = false;  // sub-mesh i + 1's indices follow sub-mesh i's
     int skinnedFrame_ = -1;
 };
 

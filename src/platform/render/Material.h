@@ -42,6 +42,10 @@ public:
     // Copies every property of `other` (kind, colour, texture, offset, scale, flags), not the name.
     void CopyPropertiesFromMaterial(const Material& other);
 
+    // Whether a surface of `other` draws as one of this one but for the colour: skinned slots
+    // that agree on this can share a draw.
+    bool DrawsLike(const Material& other) const;
+
     bool isBlended() const { return kind == ShaderKind::Transparent || kind == ShaderKind::Additive; }
 };
 

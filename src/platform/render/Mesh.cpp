@@ -9,6 +9,12 @@ Mesh::SubMesh Mesh::GetSubMesh(int index) const {
     return subMeshes[size_t(index)];
 }
 
+Mesh::SubMesh Mesh::GetSubMeshes(int first, int count) const {
+    const SubMesh a = GetSubMesh(first), b = GetSubMesh(first + count - 1);
+    const uint32_t end = b.indexStart + b.indexCount;
+    return end > a.indexStart ? SubMesh{a.indexStart, end - a.indexStart} : SubMesh{};
+}
+
 void Mesh::RecalculateBounds() {
     if (vertices.empty()) {
         bounds = Bounds();
@@ -51,6 +57,7 @@ void Mesh::Clear() {
     colors.clear();
     indices.clear();
     subMeshes.clear();
+    boneIndices.clear();
     bounds = Bounds();
     ++version_;
 }

@@ -28,6 +28,8 @@ public:
     std::vector<Color> colors;     // empty = white
     std::vector<uint32_t> indices;
     std::vector<SubMesh> subMeshes;  // empty = one sub-mesh over all indices
+    // Skinned meshes: the bone each vertex follows (rigid binding), posed on the GPU. Empty = none.
+    std::vector<uint8_t> boneIndices;
     Bounds bounds;
 
     // Meshes rebuilt every frame (trails, particles, text) say so: the renderer streams them.
@@ -35,6 +37,8 @@ public:
 
     int subMeshCount() const { return subMeshes.empty() ? 1 : int(subMeshes.size()); }
     SubMesh GetSubMesh(int index) const;
+    // The index range of `count` sub-meshes from `first`, which must adjoin in the index list.
+    SubMesh GetSubMeshes(int first, int count) const;
     int vertexCount() const { return int(vertices.size()); }
     int triangleCount() const { return int(indices.size() / 3); }
 

@@ -99,8 +99,27 @@ GlRenderBackend::~GlRenderBackend() {
     skyDome_.gpu().context = 0;
 }
 
+bool GlRenderBackend::BuildSurfaceProgram(SurfaceProgram& surface, const char* header, std::string& error) {
+    const std::string vertex = std::string(header) + GlShaderSources::kMeshVertex;
+    if (!surface.program.Build(vertex.c_str(), GlShaderSources::kMeshFragment, error)) return false;
+    const GlProgram& m = surface.program;
+    surface.u = {m.Uniform("uModel"),        m.Uniform("uNormalMatrix"), m.Uniform("uViewProjection"),
+                 m.Uniform("uTexST"),        m.Uniform("uMainTex"),      m.Uniform("uTextured"),
+                 m.Uniform("uColor"),
+                 m.Uniform("uLit"),          m.Uniform("uCutout"),       m.Uniform("uAdditive"),
+                 m.Uniform("uSunDirection"), m.Uniform("uSunColor"),     m.Uniform("uAmbient"),
+                 m.Uniform("uCameraPosition"), m.Uniform("uFogMode"),    m.Uniform("uFogColor"),
+                 m.Uniform("uFogParams"),    m.Uniform("uLightPool"),
+                 m.Uniform("uBones"),        m.Uniform("uSlotColors")};
+    glUseProgram(m.id());
+    glUniform1i(surface.u.mainTex, 0);
+    return true;
+}
+
 bool GlRenderBackend::BuildPrograms(std::string& error) {
-    if (!meshProgram_.Build(GlShaderSources::kMeshVertex, GlShaderSources::kMeshFragment, error)) return false;
+    if (!BuildSurfaceProgram(plain_, GlShaderSources::kPlainHeader, error) ||
+        !BuildSurfaceProgram(skinned_, GlShaderSources::kSkinnedHeader, error))
+        return false;
     if (!skyProgram_.Build(GlShaderSources::kSkyVertex, GlShaderSources::kSkyFragment, error)) return false;
     // The post pass with gathers where the driver has them, else the plain variant.
     const std::string gather = std::string(GlShaderSources::kGatherHeader) + GlShaderSources::kFxaaFragment;
@@ -112,18 +131,8 @@ bool GlRenderBackend::BuildPrograms(std::string& error) {
     fxaaTexel_ = fxaaProgram_.Uniform("uTexel");
     glUseProgram(fxaaProgram_.id());
     glUniform1i(fxaaProgram_.Uniform("uScene"), 0);
-    const GlProgram& m = meshProgram_;
-    mu_ = {m.Uniform("uModel"),        m.Uniform("uNormalMatrix"), m.Uniform("uViewProjection"),
-           m.Uniform("uTexST"),        m.Uniform("uMainTex"),      m.Uniform("uTextured"),
-           m.Uniform("uColor"),
-           m.Uniform("uLit"),          m.Uniform("uCutout"),       m.Uniform("uAdditive"),
-           m.Uniform("uSunDirection"), m.Uniform("uSunColor"),     m.Uniform("uAmbient"),
-           m.Uniform("uCameraPosition"), m.Uniform("uFogMode"),    m.Uniform("uFogColor"),
-           m.Uniform("uFogParams"),    m.Uniform("uLightPool")};
     const GlProgram& s = skyProgram_;
     su_ = {s.Uniform("uViewProjection"), s.Uniform("uTop"), s.Uniform("uHorizon"), s.Uniform("uGround")};
-    glUseProgram(meshProgram_.id());
-    glUniform1i(mu_.mainTex, 0);
     glUseProgram(0);
     return true;
 }
@@ -198,25 +207,25 @@ void GlRenderBackend::Clear(const Camera& camera) {
     }
 }
 
-void GlRenderBackend::SetFrameUniforms(const RenderView& view) {
-    glUniformMatrix4fv(mu_.viewProjection, 1, GL_FALSE, view.viewProjection.m);
-    glUniform3f(mu_.cameraPosition, view.position.x, view.position.y, view.position.z);
+void GlRenderBackend::SetFrameUniforms(const RenderView& view, const MeshUniforms& u) {
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, view.viewProjection.m);
+    glUniform3f(u.cameraPosition, view.position.x, view.position.y, view.position.z);
     const Light* sun = Light::sun();
     if (sun) {
         const Vector3 toSun = -(sun->transform()->rotation() * Vector3::forward());
-        glUniform3f(mu_.sunDirection, toSun.x, toSun.y, toSun.z);
-        SetColour3(mu_.sunColor, sun->color * sun->intensity);
+        glUniform3f(u.sunDirection, toSun.x, toSun.y, toSun.z);
+        SetColour3(u.sunColor, sun->color * sun->intensity);
     } else {
-        glUniform3f(mu_.sunDirection, 0, 1, 0);
-        glUniform3f(mu_.sunColor, 0, 0, 0);
+        glUniform3f(u.sunDirection, 0, 1, 0);
+        glUniform3f(u.sunColor, 0, 0, 0);
     }
-    SetColour3(mu_.ambient, RenderSettings::ambientLight);
-    glUniform1i(mu_.fogMode, FogModeIndex());
-    SetColour3(mu_.fogColor, RenderSettings::fogColor);
-    glUniform3f(mu_.fogParams, RenderSettings::fogDensity, RenderSettings::fogStartDistance,
+    SetColour3(u.ambient, RenderSettings::ambientLight);
+    glUniform1i(u.fogMode, FogModeIndex());
+    SetColour3(u.fogColor, RenderSettings::fogColor);
+    glUniform3f(u.fogParams, RenderSettings::fogDensity, RenderSettings::fogStartDistance,
                 RenderSettings::fogEndDistance);
     const RenderSettings::LightPool& pool = RenderSettings::lightPool;
-    glUniform4f(mu_.lightPool, pool.halfSize.x, pool.halfSize.y, pool.fadeDistance, pool.lightBeyond);
+    glUniform4f(u.lightPool, pool.halfSize.x, pool.halfSize.y, pool.fadeDistance, pool.lightBeyond);
 }
 
 void GlRenderBackend::RenderCamera(const Camera& camera, RenderStats& stats) {
@@ -224,8 +233,11 @@ void GlRenderBackend::RenderCamera(const Camera& camera, RenderStats& stats) {
     Clear(camera);
     queue_.Gather(view, camera.cullingMask);
 
-    glUseProgram(meshProgram_.id());
-    SetFrameUniforms(view);
+    for (SurfaceProgram* surface : {&skinned_, &plain_}) {
+        glUseProgram(surface->program.id());
+        SetFrameUniforms(view, surface->u);
+    }
+    surface_ = &plain_;
     boundMaterial_ = nullptr;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -233,8 +245,7 @@ void GlRenderBackend::RenderCamera(const Camera& camera, RenderStats& stats) {
     DrawItems(queue_.opaque(), stats);
     if (camera.clearFlags == Camera::ClearFlags::Skybox && RenderSettings::skyMode == SkyMode::Gradient) {
         DrawSky(view, stats);
-        glUseProgram(meshProgram_.id());
-        boundMaterial_ = nullptr;
+        surface_ = nullptr;
     }
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -263,14 +274,22 @@ void GlRenderBackend::DrawSky(const RenderView& view, RenderStats& stats) {
     stats.triangles += skyDome_.triangleCount();
 }
 
+void GlRenderBackend::UseSurface(SurfaceProgram& surface) {
+    if (surface_ == &surface) return;
+    glUseProgram(surface.program.id());
+    surface_ = &surface;
+    boundMaterial_ = nullptr;  // uniforms are the program's own
+}
+
 void GlRenderBackend::ApplyMaterial(const Material& m) {
+    const MeshUniforms& u = surface_->u;
     if (m.mainTexture) resources_.BindTexture(*m.mainTexture);
-    glUniform1i(mu_.textured, m.mainTexture ? 1 : 0);
-    glUniform4f(mu_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform4f(mu_.texST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y);
-    glUniform1i(mu_.lit, m.kind == ShaderKind::Lit ? 1 : 0);
-    glUniform1i(mu_.cutout, m.alphaCutout && !m.isBlended() ? 1 : 0);
-    glUniform1i(mu_.additive, m.kind == ShaderKind::Additive ? 1 : 0);
+    glUniform1i(u.textured, m.mainTexture ? 1 : 0);
+    glUniform4f(u.color, m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform4f(u.texST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y);
+    glUniform1i(u.lit, m.kind == ShaderKind::Lit ? 1 : 0);
+    glUniform1i(u.cutout, m.alphaCutout && !m.isBlended() ? 1 : 0);
+    glUniform1i(u.additive, m.kind == ShaderKind::Additive ? 1 : 0);
     if (m.doubleSided)
         glDisable(GL_CULL_FACE);
     else
@@ -288,17 +307,29 @@ void GlRenderBackend::ApplyMaterial(const Material& m) {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
+// A skinned draw's bones, and its slots' colours in place of the material's.
+void GlRenderBackend::SetSkin(const DrawItem& item) {
+    const MeshUniforms& u = skinned_.u;
+    glUniformMatrix4fv(u.bones, std::min(item.boneCount, kMaxSkinBones), GL_FALSE, item.bones->m);
+    glUniform4fv(u.slotColors, std::min(item.slotCount, kMaxSkinSlots), &item.slotColors->r);
+    glUniform4f(u.color, 1, 1, 1, 1);
+    boundMaterial_ = nullptr;  // the colour above is not the material's
+}
+
 void GlRenderBackend::DrawItems(const std::vector<DrawItem>& items, RenderStats& stats) {
     for (const DrawItem& item : items) {
+        UseSurface(item.bones ? skinned_ : plain_);
         if (item.material != boundMaterial_) {
             ApplyMaterial(*item.material);
             boundMaterial_ = item.material;
         }
-        const Mesh::SubMesh range = item.mesh->GetSubMesh(item.subMesh);
+        if (item.bones) SetSkin(item);
+        const Mesh::SubMesh range = item.mesh->GetSubMeshes(item.subMesh, item.subMeshCount);
         if (range.indexCount == 0) continue;
         resources_.BindMesh(*item.mesh);
-        glUniformMatrix4fv(mu_.model, 1, GL_FALSE, item.localToWorld.m);
-        glUniformMatrix3fv(mu_.normalMatrix, 1, GL_FALSE, NormalMatrix::Of(item.localToWorld).m);
+        const MeshUniforms& u = surface_->u;
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, item.localToWorld.m);
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, NormalMatrix::Of(item.localToWorld).m);
         glDrawElements(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(uintptr_t(range.indexStart) * sizeof(uint32_t)));
         ++stats.drawCalls;

@@ -39,16 +39,25 @@ private:
     bool BuildPrograms(std::string& error);
     void RenderCamera(const Camera& camera, RenderStats& stats);
     void Clear(const Camera& camera);
-    void SetFrameUniforms(const RenderView& view);
-    void DrawSky(const RenderView& view, RenderStats& stats);
-    void DrawItems(const std::vector<DrawItem>& items, RenderStats& stats);
-    void ApplyMaterial(const Material& m);
-    void DrawFxaa();
-
     struct MeshUniforms {
         int model, normalMatrix, viewProjection, texST, mainTex, textured, color, lit, cutout, additive;
         int sunDirection, sunColor, ambient, cameraPosition, fogMode, fogColor, fogParams, lightPool;
+        int bones, slotColors;  // skinned program only
     };
+    // A surface program: plain meshes, or meshes posed by their bones.
+    struct SurfaceProgram {
+        GlProgram program;
+        MeshUniforms u{};
+    };
+    bool BuildSurfaceProgram(SurfaceProgram& surface, const char* header, std::string& error);
+    void SetFrameUniforms(const RenderView& view, const MeshUniforms& u);
+    void UseSurface(SurfaceProgram& surface);
+    void DrawSky(const RenderView& view, RenderStats& stats);
+    void DrawItems(const std::vector<DrawItem>& items, RenderStats& stats);
+    void ApplyMaterial(const Material& m);
+    void SetSkin(const DrawItem& item);
+    void DrawFxaa();
+
     struct SkyUniforms {
         int viewProjection, top, horizon, ground;
     };
@@ -56,10 +65,11 @@ private:
     uint32_t generation_;
     GlResources resources_;
     GlFramebuffer target_;
-    GlProgram meshProgram_, skyProgram_, fxaaProgram_;
+    SurfaceProgram plain_, skinned_;
+    SurfaceProgram* surface_ = nullptr;  // in use; null after another program ran
+    GlProgram skyProgram_, fxaaProgram_;
     int fxaaTexel_ = -1;
     uint32_t emptyVertexArray_ = 0;  // the post pass reads no vertex buffers
-    MeshUniforms mu_{};
     SkyUniforms su_{};
     Mesh skyDome_;
     RenderQueue queue_;

@@ -64,6 +64,19 @@ void GlResources::CreateMeshObjects(const Mesh& mesh) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(PackedVertex, uv));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(PackedVertex, color));
+    glEnableVertexAttribArray(4);
+    glVertexAttribIPointer(4, 2, GL_UNSIGNED_BYTE, stride, (void*)offsetof(PackedVertex, skin));
+}
+
+// Each vertex's bone, and the sub-mesh that uses it as its material slot.
+void GlResources::PackSkin(const Mesh& mesh) {
+    const size_t n = std::min(scratch_.size(), mesh.boneIndices.size());
+    for (size_t i = 0; i < n; ++i) scratch_[i].skin[0] = mesh.boneIndices[i];
+    for (int s = 0; s < mesh.subMeshCount(); ++s) {
+        const Mesh::SubMesh range = mesh.GetSubMesh(s);
+        for (uint32_t i = range.indexStart; i < range.indexStart + range.indexCount; ++i)
+            if (mesh.indices[i] < scratch_.size()) scratch_[mesh.indices[i]].skin[1] = uint8_t(s);
+    }
 }
 
 void GlResources::UploadMesh(const Mesh& mesh) {
@@ -76,8 +89,9 @@ void GlResources::UploadMesh(const Mesh& mesh) {
         const Vector3 nrm = i < mesh.normals.size() ? mesh.normals[i] : Vector3::up();
         const Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2();
         const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
-        v = {{p.x, p.y, p.z}, {nrm.x, nrm.y, nrm.z}, {uv.x, uv.y}, {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}};
+        v = {{p.x, p.y, p.z}, {nrm.x, nrm.y, nrm.z}, {uv.x, uv.y}, {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}, {}};
     }
+    if (!mesh.boneIndices.empty()) PackSkin(mesh);
     const GLenum usage = mesh.dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     const uint32_t vertices = uint32_t(n), indices = uint32_t(mesh.indices.size());
     // Streaming meshes grow in powers of two and re-specify (orphan) their store each frame.

@@ -28,7 +28,9 @@ private:
         float normal[3];
         float uv[2];
         uint8_t color[4];
+        uint8_t skin[4];  // bone, material slot (skinned meshes only)
     };
+    void PackSkin(const Mesh& mesh);
     void CreateMeshObjects(const Mesh& mesh);
     void UploadMesh(const Mesh& mesh);
     void UploadTexture(const Texture2D& texture);

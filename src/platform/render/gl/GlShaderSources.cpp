@@ -4,13 +4,19 @@
 
 namespace engine {
 
-const char* const GlShaderSources::kMeshVertex = R"(#version 330 core
+// After kPlainHeader, or kSkinnedHeader for meshes posed here from their bones.
+const char* const GlShaderSources::kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+#ifdef SKINNED
+layout(location = 4) in uvec2 aSkin;  // bone, material slot
+uniform mat4 uBones[32];              // each bone's pose in the mesh's space
+uniform vec4 uSlotColors[8];
+#endif
 uniform mat4 uViewProjection;
 uniform vec4 uTexST;         // scale xy, offset zw
 uniform vec3 uSunDirection;  // toward the sun
@@ -23,13 +29,22 @@ out vec4 vColor;
 out vec3 vLightFront;
 out vec3 vLightBack;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+#ifdef SKINNED
+    mat4 bone = uBones[aSkin.x];
+    vec3 position = (bone * vec4(aPosition, 1.0)).xyz;
+    vec3 normal = mat3(bone) * aNormal;
+    vColor = aColor * uSlotColors[aSkin.y];
+#else
+    vec3 position = aPosition;
+    vec3 normal = aNormal;
+    vColor = aColor;
+#endif
+    vec4 world = uModel * vec4(position, 1.0);
     vWorldPosition = world.xyz;
     vUV = aUV * uTexST.xy + uTexST.zw;
-    vColor = aColor;
     // Lighting per vertex: the art is low-poly and the sun directional, and the software
     // rasteriser pays for every per-pixel instruction. Both sides, for two-sided surfaces.
-    float d = dot(normalize(uNormalMatrix * aNormal), uSunDirection);
+    float d = dot(normalize(uNormalMatrix * normal), uSunDirection);
     // Floodlights light a pool round the pitch: beyond it the light falls away with distance.
     float pool = 1.0;
     if (uLightPool.z > 0.0) {
@@ -152,5 +167,6 @@ void main() {
 
 const char* const GlShaderSources::kGatherHeader = "#version 330 core\n#extension GL_ARB_texture_gather : require\n#define GATHER\n";
 const char* const GlShaderSources::kPlainHeader = "#version 330 core\n";
+const char* const GlShaderSources::kSkinnedHeader = "#version 330 core\n#define SKINNED\n";
 
 }  // namespace engine
