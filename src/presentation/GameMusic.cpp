@@ -91,6 +91,7 @@ Samples MenuLoop() {
 }  // namespace
 
 const std::vector<engine::AudioClipPtr>& GameMusic::Tracks() {
-    static const std::vector<engine::AudioClipPtr> tracks{SynthKit::Clip("Music1", MenuLoop())};
+    static const std::vector<engine::AudioClipPtr> tracks{
+        SynthKit::DeferredClip("Music1", SynthKit::SampleCount(LoopSeconds), MenuLoop)};
     return tracks;
 }

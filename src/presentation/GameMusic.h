@@ -1,4 +1,4 @@
-// The game's own music, synthesised once per run: a calm sixteen-second loop of pad chords,
+// The game's own music, synthesised when first heard: a calm sixteen-second loop of pad chords,
 // bass, arpeggio and a light beat that joins its end to its start without a seam.
 #pragma once
 #include <vector>

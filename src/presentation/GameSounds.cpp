@@ -2,6 +2,8 @@
 #include "presentation/GameSounds.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "presentation/SynthKit.h"
 
@@ -30,15 +32,17 @@ Samples WhistleBlast(float seconds, uint32_t seed) {
     return out;
 }
 
+constexpr float WhistleSeconds = 0.55f, FinalWhistleSeconds = 2.5f, RoarSeconds = 3.5f, PostSeconds = 0.9f;
+
 Samples Whistle() {
-    Samples s = WhistleBlast(0.55f, 11);
+    Samples s = WhistleBlast(WhistleSeconds, 11);
     SynthKit::Normalise(s, 0.8f);
     return s;
 }
 
 // The final whistle: two short blasts and a long one.
 Samples FinalWhistle() {
-    Samples s(size_t(SynthKit::SampleCount(2.5f)), 0.0f);
+    Samples s(size_t(SynthKit::SampleCount(FinalWhistleSeconds)), 0.0f);
     SynthKit::MixInto(s, WhistleBlast(0.3f, 21), 0, 1);
     SynthKit::MixInto(s, WhistleBlast(0.3f, 22), SynthKit::SampleCount(0.45f), 1);
     SynthKit::MixInto(s, WhistleBlast(1.4f, 23), SynthKit::SampleCount(1.0f), 1);
@@ -49,7 +53,7 @@ Samples FinalWhistle() {
 // A stadium rising to its feet: noise through two vowel-like bands and a rumble, the hiss
 // taken off the top, swelling and fading.
 Samples CrowdRoar() {
-    constexpr float Seconds = 3.5f;
+    constexpr float Seconds = RoarSeconds;
     SynthKit::Noise noise(31);
     SynthKit::Filter low(550, 0.5f), high(1300, 0.6f), rumble(160, 0.8f), warmth(2500, 1.2f);
     Samples out(size_t(SynthKit::SampleCount(Seconds)));
@@ -95,7 +99,7 @@ Samples BallStrike(const Strike& k) {
 
 // The goal frame: inharmonic partials of a struck metal tube, ringing on after the knock.
 Samples PostRing() {
-    constexpr float Seconds = 0.9f;
+    constexpr float Seconds = PostSeconds;
     struct Partial {
         float hz, level, decay;
     };
@@ -116,7 +120,7 @@ struct Blip {
 };
 
 // Menu clicks and button blips: short sine notes played one after the other.
-Samples Blips(std::initializer_list<Blip> notes, float peak) {
+Samples Blips(const std::vector<Blip>& notes, float peak) {
     Samples out;
     for (const Blip& b : notes) {
         const int count = SynthKit::SampleCount(b.seconds);
@@ -131,16 +135,31 @@ Samples Blips(std::initializer_list<Blip> notes, float peak) {
     return out;
 }
 
+// Each clip is synthesised the first time it is heard; its length is known at once.
+engine::AudioClipPtr Deferred(std::string name, float seconds, std::function<Samples()> make) {
+    return SynthKit::DeferredClip(std::move(name), SynthKit::SampleCount(seconds), std::move(make));
+}
+
+engine::AudioClipPtr StrikeClip(std::string name, const Strike& k) {
+    return Deferred(std::move(name), k.seconds, [k] { return BallStrike(k); });
+}
+
+engine::AudioClipPtr BlipsClip(std::string name, std::vector<Blip> notes, float peak) {
+    int count = 0;
+    for (const Blip& b : notes) count += SynthKit::SampleCount(b.seconds);
+    return SynthKit::DeferredClip(std::move(name), count, [notes = std::move(notes), peak] { return Blips(notes, peak); });
+}
+
 std::vector<engine::AudioClipPtr> MakeBank() {
     return {
-        SynthKit::Clip("Click", Blips({{1800, 0.035f, 0.006f, 0.1f}}, 0.5f)),
-        SynthKit::Clip("Click1", Blips({{1200, 0.05f, 0.01f, 0.3f}}, 0.5f)),
-        SynthKit::Clip("Button1", Blips({{660, 0.05f, 0.03f, 0.2f}, {990, 0.07f, 0.03f, 0.2f}}, 0.5f)),
-        SynthKit::Clip("Vesel1", Whistle()),
-        SynthKit::Clip("Goal1", CrowdRoar()),
-        SynthKit::Clip("EndGame", FinalWhistle()),
-        SynthKit::Clip("BallBounce1", BallStrike({0.2f, 260, 110, 0.03f, 0.045f, 0.4f, 0.004f, 41, 0.7f})),
-        SynthKit::Clip("BallHit2", BallStrike({0.3f, 180, 55, 0.04f, 0.07f, 0.6f, 0.006f, 42, 0.9f})),
+        BlipsClip("Click", {{1800, 0.035f, 0.006f, 0.1f}}, 0.5f),
+        BlipsClip("Click1", {{1200, 0.05f, 0.01f, 0.3f}}, 0.5f),
+        BlipsClip("Button1", {{660, 0.05f, 0.03f, 0.2f}, {990, 0.07f, 0.03f, 0.2f}}, 0.5f),
+        Deferred("Vesel1", WhistleSeconds, Whistle),
+        Deferred("Goal1", RoarSeconds, CrowdRoar),
+        Deferred("EndGame", FinalWhistleSeconds, FinalWhistle),
+        StrikeClip("BallBounce1", {0.2f, 260, 110, 0.03f, 0.045f, 0.4f, 0.004f, 41, 0.7f}),
+        StrikeClip("BallHit2", {0.3f, 180, 55, 0.04f, 0.07f, 0.6f, 0.006f, 42, 0.9f}),
     };
 }
 
@@ -148,9 +167,9 @@ std::vector<engine::AudioClipPtr> MakeBank() {
 
 const GameSounds::BallContacts& GameSounds::Ball() {
     static const BallContacts clips{
-        SynthKit::Clip("BallBounce", BallStrike({0.18f, 150, 70, 0.03f, 0.05f, 0.25f, 0.003f, 44, 0.6f})),
-        SynthKit::Clip("BallTouch", BallStrike({0.12f, 300, 160, 0.02f, 0.03f, 0.5f, 0.003f, 45, 0.5f})),
-        SynthKit::Clip("BallPost", PostRing()),
+        StrikeClip("BallBounce", {0.18f, 150, 70, 0.03f, 0.05f, 0.25f, 0.003f, 44, 0.6f}),
+        StrikeClip("BallTouch", {0.12f, 300, 160, 0.02f, 0.03f, 0.5f, 0.003f, 45, 0.5f}),
+        Deferred("BallPost", PostSeconds, PostRing),
     };
     return clips;
 }

@@ -1,5 +1,6 @@
-// The game's own sound bank clips, synthesised once per run: the referee's whistles, the goal
-// roar, the two ball strikes and the menu clicks, each under the name the game plays it by.
+// The game's own sound bank clips, each synthesised when first heard: the referee's whistles,
+// the goal roar, the two ball strikes and the menu clicks, each under the name the game plays
+// it by.
 #pragma once
 #include <vector>
 

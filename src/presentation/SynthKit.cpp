@@ -60,3 +60,7 @@ void SynthKit::MixInto(std::vector<float>& into, const std::vector<float>& sourc
 engine::AudioClipPtr SynthKit::Clip(std::string name, std::vector<float> samples) {
     return engine::AudioClip::Create(std::move(name), std::move(samples), SampleRate);
 }
+
+engine::AudioClipPtr SynthKit::DeferredClip(std::string name, int sampleCount, std::function<std::vector<float>()> make) {
+    return engine::AudioClip::CreateDeferred(std::move(name), sampleCount, SampleRate, std::move(make));
+}

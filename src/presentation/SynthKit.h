@@ -1,8 +1,9 @@
 // Building blocks for the sounds the game makes itself: a repeatable noise source, a
 // state-variable filter, envelopes and peak normalising. Every sound is generated from these
-// at start-up, so the repository holds no recorded audio.
+// when first heard, so the repository holds no recorded audio.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,4 +57,6 @@ public:
     // Adds `source` into `into` from sample `at` on, growing nothing.
     static void MixInto(std::vector<float>& into, const std::vector<float>& source, int at, float gain);
     static engine::AudioClipPtr Clip(std::string name, std::vector<float> samples);
+    // A clip of `sampleCount` samples that `make` synthesises when it is first needed.
+    static engine::AudioClipPtr DeferredClip(std::string name, int sampleCount, std::function<std::vector<float>()> make);
 };

@@ -62,6 +62,7 @@ bool AudioEngine::Open() {
         return false;
     }
     s.scratch.assign(2 * size_t(QueueAheadFrames), 0.0f);
+    s.mixer.SetLive(true);
     Debug::Log("Audio: sound through the " + s.output.driverName() + " driver");
     return true;
 }
@@ -82,6 +83,7 @@ void AudioEngine::Close() {
     State& s = state();
     if (!s.output.isOpen()) return;
     s.output.Close();
+    s.mixer.SetLive(false);
     s.silentClock = Time::unscaledTime;
 }
 

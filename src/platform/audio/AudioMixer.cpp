@@ -120,6 +120,10 @@ void AudioMixer::MixVoice(Voice& v, float* stereo, int frames, float masterVolum
         return;
     }
     const AudioClipPtr clip = v.clip;  // the voice may be freed at its last sample
+    if (live_ && !clip->ready()) {  // held at its start until the worker has made it
+        AudioClip::Prepare(clip);
+        return;
+    }
     const float* data = clip->samples().data();
     const size_t count = clip->samples().size();
     for (int f = 0; f < frames; ++f) {

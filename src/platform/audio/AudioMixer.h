@@ -1,7 +1,8 @@
 // Sums the playing voices into interleaved stereo float frames. Each audio source owns a slot
 // whose volume and pitch apply live to all of its voices, so changing a source's pitch also
 // bends one-shots that are still sounding on it. Voices resample their clip by linear
-// interpolation: pitch 2 plays a clip in half the time. Runs on the main thread only.
+// interpolation: pitch 2 plays a clip in half the time. Runs on the main thread only (deferred
+// clips may be made on a worker, see AudioClip).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -42,6 +43,9 @@ public:
     void Render(float* stereo, int frames, float masterVolume);
     // Advances every voice by `frames` without mixing: the clock of a run with no device.
     void Skip(int64_t frames);
+    // A live mix feeds a device and must never wait: a voice whose clip is still being made
+    // holds silent at its start until the clip is ready. Otherwise the clip is made at once.
+    void SetLive(bool live) { live_ = live; }
 
 private:
     struct Slot {
@@ -73,6 +77,7 @@ private:
     std::array<Voice, MaxVoices> voices_;
     uint64_t nextStart_ = 0;
     std::array<float, size_t(AudioGroup::Count)> groupVolume_{1, 1};
+    bool live_ = false;
 };
 
 }  // namespace engine

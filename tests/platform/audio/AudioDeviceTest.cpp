@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -66,6 +67,41 @@ TEST(AudioDevice, TheDiskDriverReceivesTheMixAsFloatPcm) {
     float peak = 0;
     for (float s : pcm) peak = std::max(peak, std::fabs(s));
     EXPECT_NEAR(peak, 0.5f, 0.01f);
+}
+
+// A clip still being synthesised holds its voice silent: the device is fed at once (a mix
+// that waited would hang here), and the sound follows once the worker has made it.
+TEST(AudioDevice, ADeferredClipNeverStallsTheMixAndIsHeardOnceMade) {
+    ScratchDir dir;
+    const std::string file = dir.File("mix.raw");
+    std::promise<void> release;
+    const std::shared_future<void> gate = release.get_future().share();
+    const int count = AudioEngine::SampleRate / 10;
+    const engine::AudioClipPtr clip = engine::AudioClip::CreateDeferred("held", count, AudioEngine::SampleRate, [gate, count] {
+        gate.wait();
+        return std::vector<float>(size_t(count), 0.5f);
+    });
+    {
+        DeviceRun run("disk", file);
+        ASSERT_TRUE(AudioEngine::Open());
+        engine::AudioMixer& mixer = AudioEngine::Mixer();
+        const int source = mixer.AddSource();
+        mixer.PlayOneShot(source, clip, 1);
+        EXPECT_FLOAT_EQ(clip->length(), 0.1f);
+        for (int i = 0; i < 5; ++i) AudioEngine::Pump();
+        EXPECT_FALSE(clip->ready());
+        release.set_value();
+        for (int i = 0; i < 200 && !clip->ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(clip->ready());
+        for (int i = 0; i < 30; ++i) {
+            AudioEngine::Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        mixer.RemoveSource(source);
+    }
+    const std::vector<float> pcm = AsFloats(dir.Read("mix.raw"));
+    const size_t loud = size_t(std::count_if(pcm.begin(), pcm.end(), [](float s) { return std::fabs(s) > 0.49f; }));
+    EXPECT_EQ(loud, size_t(count) * 2);  // the whole clip, both channels, once
 }
 
 TEST(AudioDevice, NoDeviceMeansSilenceAndOneLogLine) {
