@@ -4,6 +4,7 @@
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkinnedMeshRenderer.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Graphics.h"
 #include "presentation/FigureBody.h"
@@ -20,7 +21,8 @@ engine::SkinnedMeshRenderer* FigureParts::Body(engine::GameObject& bodyMesh, eng
     const auto& kit = FigureMaterials::Kit();
     body->sharedMaterials = {kit, kit, kit, kit, FigureMaterials::Detail()};
     body->GetMaterial(FigureMeshBuilder::Skin)->color = look.skin;
-    body->Setup(FigureBody::Build(look), &skeleton);
+    // Only the eye needs the mesh; the bones it would follow are the rig's and stay.
+    if (!engine::Application::isUnwatched) body->Setup(FigureBody::Build(look), &skeleton);
     return body;
 }
 

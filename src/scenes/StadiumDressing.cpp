@@ -5,6 +5,7 @@
 
 #include "data/Content.h"
 #include "data/DataStorage.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/BuiltinAssets.h"
 #include "platform/render/MeshFactory.h"
@@ -156,6 +157,7 @@ void Weather(const StadiumInfo& info) {
 }  // namespace
 
 void StadiumDressing::Dress(const StadiumInfo& info) {
+    if (engine::Application::isUnwatched) return;  // nobody sees it, and nothing plays on it
     const StadiumLook& look = info.Look;
     StadiumLighting::Apply({look.Sky, ToColor(look.SkyTop), ToColor(look.SkyHorizon), ToColor(look.FogColor),
                             look.FogDensity, look.Floodlights, info.Weather != "none", PitchHalf(info)});
