@@ -186,6 +186,36 @@ TEST_F(CharacterControllerTest, BallSqueezedBetweenTwoClosingFootballersIsNotThr
     EXPECT_LT(fastest, 4.0f);
 }
 
+// Footballers far from the ball sit physics steps out with their broadphase boxes left behind;
+// one who ran meanwhile is still met where he now stands, by a fast shot and by a ray.
+TEST_F(CharacterControllerTest, AFootballerWhoRanFarFromTheBallIsMetWhereHeStands) {
+    Ground();
+    Rigidbody* ball = Ball({0, 1, 0});
+    ball->SetUseGravity(false);
+    CharacterController* mover = Footballer(25, 5);
+    auto run = [&](Vector3 velocity, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Stride(mover, velocity.x, velocity.z);
+            Physics::Step(kFrame);
+            Physics::DispatchContacts();
+        }
+    };
+    run({-10, 0, 0}, 90);  // 1.5 s, to x = 10 beside the ball's path
+    run({0, 0, -10}, 30);  // and onto it
+    const float front = mover->transform()->position().x - mover->radius();
+    ball->SetVelocity({40, 0, 0});
+    Run(0.5f);
+    EXPECT_EQ(log_->CountTag("Player"), 1);
+    EXPECT_LT(ball->velocity().x, 0.0f);
+    EXPECT_LT(ball->transform()->position().x, front);
+
+    run({0, 0, -10}, 30);  // off the path to the other side
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 1, -5}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.gameObject(), mover->gameObject());
+    EXPECT_NEAR(hit.point.x, front, 0.01f);
+}
+
 // Placing a footballer by his transform is a teleport: it hands the ball no velocity.
 TEST_F(CharacterControllerTest, PlacingByTransformDoesNotKickTheBall) {
     Ground();
