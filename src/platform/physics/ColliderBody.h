@@ -102,9 +102,16 @@ public:
     // Catches transform changes made since the last step or command; true when it teleported.
     bool TeleportIfMoved();
 
-    // Mover: the static colliders near it, kept by its sweeps between changes of the statics.
+    // Mover: the static colliders near it that it can meet, kept by its sweeps between changes
+    // of the statics, with what a sweep asks of each.
+    struct NearbyStatic {
+        const ColliderBody* body;
+        btVector3 lo, hi;  // its broadphase box
+        bool flatTop;      // an unrotated box, whose top face is level ...
+        btScalar top, minX, maxX, minZ, maxZ;  // ... at this height, flat inside these edges
+    };
     struct NearbyStatics {
-        std::vector<const ColliderBody*> bodies;
+        std::vector<NearbyStatic> statics;
         btVector3 lo{0, 0, 0}, hi{0, 0, 0};  // the region they were gathered from
         unsigned version = 0;                // PhysicsWorld::staticsVersion() then; 0: never
     };

@@ -106,20 +106,33 @@ std::vector<Neighbour>& NeighbourScratch() {
     return scratch;
 }
 
-// A static unrotated box whose flat top lies under the whole sweep, with the capsule starting on
-// or above it: the capsule can only meet that top face. Gives the face's height.
-bool FlatTopUnder(const ColliderBody& other, const SweptBox& swept, btScalar& top) {
-    if (other.mode() != BodyMode::Static || other.shape().getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+// A static collider as a mover's sweeps see it: its box, and the level top face of an unrotated
+// box.
+ColliderBody::NearbyStatic DescribeStatic(const ColliderBody& other) {
+    const btBroadphaseProxy* proxy = other.body().getBroadphaseHandle();
+    ColliderBody::NearbyStatic near{&other, proxy->m_aabbMin, proxy->m_aabbMax, false, 0, 0, 0, 0, 0};
     const btTransform& pose = other.body().getWorldTransform();
-    if (!(pose.getBasis() == btMatrix3x3::getIdentity())) return false;
+    if (other.shape().getShapeType() != BOX_SHAPE_PROXYTYPE || !(pose.getBasis() == btMatrix3x3::getIdentity()))
+        return near;
     const auto& box = static_cast<const btBoxShape&>(other.shape());
     const btVector3 half = box.getHalfExtentsWithMargin();
     const btVector3& centre = pose.getOrigin();
-    top = centre.y() + half.y();
+    near.flatTop = true;
+    near.top = centre.y() + half.y();
     // Bullet rounds a box's edges by its margin; only the face inside them is flat.
     const btScalar flatX = half.x() - box.getMargin(), flatZ = half.z() - box.getMargin();
-    return swept.feet >= top && swept.lo.x() >= centre.x() - flatX && swept.hi.x() <= centre.x() + flatX &&
-           swept.lo.z() >= centre.z() - flatZ && swept.hi.z() <= centre.z() + flatZ;
+    near.minX = centre.x() - flatX;
+    near.maxX = centre.x() + flatX;
+    near.minZ = centre.z() - flatZ;
+    near.maxZ = centre.z() + flatZ;
+    return near;
+}
+
+// The flat top lies under the whole sweep, with the capsule starting on or above it: the capsule
+// can only meet that top face.
+bool FlatTopUnder(const ColliderBody::NearbyStatic& other, const SweptBox& swept) {
+    return other.flatTop && swept.feet >= other.top && swept.lo.x() >= other.minX && swept.hi.x() <= other.maxX &&
+           swept.lo.z() >= other.minZ && swept.hi.z() <= other.maxZ;
 }
 
 // The capsule's lowest point descends onto the plane y = top.
@@ -171,18 +184,21 @@ void SweepOntoUpright(const btCollisionObject& object, const Upright& self, cons
     closest.addSingleResult(hit, true);
 }
 
-// Gathers the static colliders whose boxes overlap a region, from the broadphase.
+// Gathers the static colliders whose boxes overlap a region, from the broadphase, leaving out
+// those no sweep meets (a static switched off or made a trigger re-enters the world, and the
+// gathering is redone).
 class StaticGatherer : public btBroadphaseAabbCallback {
 public:
-    explicit StaticGatherer(std::vector<const ColliderBody*>& out) : out_(out) {}
+    explicit StaticGatherer(std::vector<ColliderBody::NearbyStatic>& out) : out_(out) {}
     bool process(const btBroadphaseProxy* proxy) override {
         const ColliderBody* body = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        if (body && body->mode() == BodyMode::Static) out_.push_back(body);
+        if (body && body->mode() == BodyMode::Static && body->collisionEnabled() && !body->isTrigger())
+            out_.push_back(DescribeStatic(*body));
         return true;
     }
 
 private:
-    std::vector<const ColliderBody*>& out_;
+    std::vector<ColliderBody::NearbyStatic>& out_;
 };
 
 // How far around a sweep the statics are gathered: a few frames of a sprint, so that a mover
@@ -191,21 +207,21 @@ constexpr btScalar kNearbyReach = 2;
 
 // The mover's nearby statics, gathered again when the sweep leaves their region or a static
 // collider changed.
-const std::vector<const ColliderBody*>& StaticsNear(const ColliderBody& mover, const SweptBox& swept) {
+const std::vector<ColliderBody::NearbyStatic>& StaticsNear(const ColliderBody& mover, const SweptBox& swept) {
     PhysicsWorld& world = *PhysicsWorld::Instance();
     ColliderBody::NearbyStatics& near = mover.nearbyStatics();
     const bool inside = near.lo.x() <= swept.lo.x() && near.lo.y() <= swept.lo.y() && near.lo.z() <= swept.lo.z() &&
                         near.hi.x() >= swept.hi.x() && near.hi.y() >= swept.hi.y() && near.hi.z() >= swept.hi.z();
-    if (near.version == world.staticsVersion() && inside) return near.bodies;
+    if (near.version == world.staticsVersion() && inside) return near.statics;
     const btVector3 reach(kNearbyReach, kNearbyReach, kNearbyReach);
     near.lo = swept.lo - reach;
     near.hi = swept.hi + reach;
     near.version = world.staticsVersion();
-    near.bodies.clear();
-    near.bodies.reserve(64);  // once: a goalmouth's worth, so later gatherings reuse it
-    StaticGatherer gather(near.bodies);
+    near.statics.clear();
+    near.statics.reserve(64);  // once: a goalmouth's worth, so later gatherings reuse it
+    StaticGatherer gather(near.statics);
     world.broadphase().aabbTest(near.lo, near.hi, gather);
-    return near.bodies;
+    return near.statics;
 }
 
 struct SweepHit {
@@ -223,14 +239,13 @@ SweepHit Sweep(const ColliderBody& mover, const Upright& self, Vector3 from, Vec
     btCollisionWorld::ClosestConvexResultCallback closest(btFrom, btTo);
     for (const Neighbour& other : movers)
         if (other.upright.Touches(swept)) SweepOntoUpright(other.body->body(), self, other.upright, btFrom, btTo, closest);
-    for (const ColliderBody* other : StaticsNear(mover, swept)) {
-        const btBroadphaseProxy* proxy = other->body().getBroadphaseHandle();
-        if (!TestAabbAgainstAabb2(swept.lo, swept.hi, proxy->m_aabbMin, proxy->m_aabbMax) || !Meets(mover, *other))
+    for (const ColliderBody::NearbyStatic& other : StaticsNear(mover, swept)) {
+        if (!TestAabbAgainstAabb2(swept.lo, swept.hi, other.lo, other.hi) ||
+            IgnoredPairs::Contains(&mover.owner(), &other.body->owner()))
             continue;
-        const btRigidBody& body = other->body();
-        btScalar top;
-        if (FlatTopUnder(*other, swept, top))
-            SweepOntoFlatTop(body, top, swept, btFrom, btTo, closest);
+        const btRigidBody& body = other.body->body();
+        if (FlatTopUnder(other, swept))
+            SweepOntoFlatTop(body, other.top, swept, btFrom, btTo, closest);
         else
             btCollisionWorld::objectQuerySingle(&mover.shape(), btTransform(btQuaternion::getIdentity(), btFrom),
                                                 btTransform(btQuaternion::getIdentity(), btTo), const_cast<btRigidBody*>(&body),
