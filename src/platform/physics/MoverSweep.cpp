@@ -86,11 +86,12 @@ struct Neighbour {
 void GatherNeighbours(const ColliderBody& mover, const Upright& self, btScalar reach, std::vector<Neighbour>& out) {
     out.clear();
     const PhysicsWorld& world = *PhysicsWorld::Instance();
-    const std::vector<PhysicsWorld::MoverSpot>& spots = world.moverSpots();
-    for (size_t i = 0; i < spots.size(); ++i) {
-        const PhysicsWorld::MoverSpot& spot = spots[i];
-        const btScalar within = self.radius + spot.radius + reach;
-        if (std::fabs(spot.x - self.centre.x()) >= within || std::fabs(spot.z - self.centre.z()) >= within) continue;
+    const PhysicsWorld::MoverSpot* spots = world.moverSpots().data();
+    const size_t count = world.moverSpots().size();
+    const btScalar x = self.centre.x(), z = self.centre.z(), radius = self.radius;
+    for (size_t i = 0; i < count; ++i) {
+        const btScalar within = radius + spots[i].radius + reach;
+        if (std::fabs(spots[i].x - x) >= within || std::fabs(spots[i].z - z) >= within) continue;
         const ColliderBody* other = world.movers()[i];
         if (other != &mover && Meets(mover, *other)) out.push_back({other, Upright(*other)});
     }
