@@ -289,6 +289,7 @@ void ColliderBody::RememberTransform() {
     seenPosition_ = t->position();
     seenRotation_ = t->rotation();
     seenScale_ = t->lossyScale();
+    watch_.Remember(*t, mode_ != BodyMode::Mover);
 }
 
 bool ColliderBody::TransformChanged() const {
@@ -298,7 +299,12 @@ bool ColliderBody::TransformChanged() const {
 }
 
 bool ColliderBody::TeleportIfMoved() {
-    if (!TransformChanged()) return false;
+    const Transform& transform = *owner_.transform();
+    if (watch_.Unchanged(transform)) return false;
+    if (!TransformChanged()) {  // local values moved, the world pose did not
+        watch_.Remember(transform, mode_ != BodyMode::Mover);
+        return false;
+    }
     if (!SameBits(owner_.transform()->lossyScale(), seenScale_)) {
         RebuildShape();
     } else {

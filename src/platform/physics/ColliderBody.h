@@ -10,6 +10,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/BodyTag.h"
+#include "platform/physics/PoseWatch.h"
 
 class btConvexShape;
 
@@ -153,6 +154,7 @@ private:
     Vector3 seenPosition_;
     Quaternion seenRotation_;
     Vector3 seenScale_;
+    PoseWatch watch_;  // ... and the local values it was worked out from
 
     btTransform stepStart_;  // kinematic and mover: pose at the end of the previous step
     btTransform stepEnd_;    // ... and the commanded pose for this one
