@@ -325,11 +325,12 @@ void ColliderBody::BeginStep() {
     // Bullet's interpolation pose still holds where the previous step left the body.
     stepStart_ = body_->getInterpolationWorldTransform();
     movesThisStep_ = !(stepStart_ == stepEnd_);
-    btVector3 endLo, endHi;
-    BoxAt(stepStart_, stepLo_, stepHi_);
-    BoxAt(stepEnd_, endLo, endHi);
-    stepLo_.setMin(endLo);
-    stepHi_.setMax(endHi);
+    BoxAt(stepEnd_, stepLo_, stepHi_);
+    if (!movesThisStep_) return;
+    btVector3 startLo, startHi;
+    BoxAt(stepStart_, startLo, startHi);
+    stepLo_.setMin(startLo);
+    stepHi_.setMax(startHi);
 }
 
 void ColliderBody::BoxAt(const btTransform& pose, btVector3& lo, btVector3& hi) const {

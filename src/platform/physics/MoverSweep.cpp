@@ -329,8 +329,11 @@ float DeepestMoverOverlap() {
     if (!world) return 0;
     btScalar deepest = 0;
     const std::vector<ColliderBody*>& movers = world->movers();
+    const std::vector<PhysicsWorld::MoverSpot>& spots = world->moverSpots();
     for (size_t i = 0; i < movers.size(); ++i)
         for (size_t j = i + 1; j < movers.size(); ++j) {
+            const btScalar reach = spots[i].radius + spots[j].radius;  // no overlap this far apart on either axis
+            if (std::fabs(spots[i].x - spots[j].x) >= reach || std::fabs(spots[i].z - spots[j].z) >= reach) continue;
             btScalar depth;
             btVector3 away;
             if (Overlap(Upright(*movers[i]), Upright(*movers[j]), depth, away) && Meets(*movers[i], *movers[j]))
