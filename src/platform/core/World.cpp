@@ -40,7 +40,6 @@ void World::Wake(GameObject* object) {
 void World::AddComponent(GameObject* owner, Component* component) {
     component->order_ = nextOrder_++;
     unstarted_.push_back(component);
-    for (std::vector<Component*>& list : phaseLists_) list.push_back(component);
     if (owner->live_ && owner->activeInHierarchy()) {
         Awaken(component);
         if (component->enabled_) NotifyEnabled(component, true);
@@ -89,15 +88,24 @@ void World::RunStarts() {
             c->started_ = true;
             startedAny = true;
             c->Start();
+            if (unstarted_[i]) JoinPhases(c);  // unless its Start destroyed it
         }
     }
-    if (startedAny) std::erase_if(unstarted_, [](const Component* c) { return c && c->started_; });
+    if (startedAny) std::erase_if(unstarted_, [](const Component* c) { return !c || c->started_; });
 }
 
 void World::RunFixedUpdate() { ForEachRunning(Phase::FixedUpdate, [](Component* c) { c->FixedUpdate(); }); }
 void World::RunUpdate() { ForEachRunning(Phase::Update, [](Component* c) { c->Update(); }); }
 void World::RunLateUpdate() { ForEachRunning(Phase::LateUpdate, [](Component* c) { c->LateUpdate(); }); }
 void World::RunGUI() { ForEachRunning(Phase::GUI, [](Component* c) { c->OnGUI(); }); }
+
+void World::JoinPhases(Component* component) {
+    // Ordered by creation, so a component's place in each phase does not depend on when it started.
+    const auto earlier = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+    if (componentsHaveHoles_) CompactPhaseLists();
+    for (std::vector<Component*>& list : phaseLists_)
+        list.insert(std::upper_bound(list.begin(), list.end(), component, earlier), component);
+}
 
 const std::string* World::Intern(std::string_view name) {
     static auto* names = new std::vector<std::unique_ptr<std::string>>();  // lives to exit
@@ -210,6 +218,10 @@ void World::DestroyNow(GameObject* object) {
 void World::CompactComponents() {
     if (!componentsHaveHoles_) return;
     std::erase(unstarted_, nullptr);
+    CompactPhaseLists();
+}
+
+void World::CompactPhaseLists() {
     for (int phase = 0; phase < PhaseCount; ++phase)
         std::erase_if(phaseLists_[phase], [bit = 1u << phase](const Component* c) { return !c || !(c->phases_ & bit); });
     componentsHaveHoles_ = false;

@@ -67,6 +67,10 @@ private:
     // Destroys every root and its hierarchy, or only the roots not kept across loads.
     static void DestroyRoots(bool includingKept);
     static void CompactComponents();
+    // Without the unstarted list, which RunStarts may be walking.
+    static void CompactPhaseLists();
+    // A component takes its place in the phase lists once it has started.
+    static void JoinPhases(Component* component);
     template <class Fn>
     static void ForEachRunning(Phase phase, Fn&& fn);
 
@@ -88,7 +92,7 @@ private:
 
     static inline std::vector<std::unique_ptr<GameObject>> objects_;
     // Creation order; null once destroyed. Components that have not started yet, and per phase
-    // those whose class may override its callback.
+    // the started ones whose class may override its callback.
     static inline std::vector<Component*> unstarted_;
     static inline std::vector<Component*> phaseLists_[PhaseCount];
     static inline std::vector<GameObject*> building_;

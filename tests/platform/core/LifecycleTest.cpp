@@ -48,6 +48,19 @@ TEST_F(LifecycleTest, StartRunsBeforeFirstUpdateAndPhasesFollowCreationOrder) {
                                                "b.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, AComponentThatStartsLateStillRunsInCreationOrder) {
+    GameObject* late = GameObject::Create("late");
+    late->AddComponent<Recorder>("late");
+    late->SetActive(false);
+    GameObject::Create("early")->AddComponent<Recorder>("early");
+    FrameLoop::RunFrame(1 / 60.f);
+    late->SetActive(true);
+    g_log.clear();
+    FrameLoop::RunFrame(1 / 60.f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"late.Start", "late.Update", "early.Update", "late.LateUpdate",
+                                               "early.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, InstantiateRunsAwakeAfterTheBuilderFilledTheFields) {
     Template::Register("thing", [] {
         GameObject* o = GameObject::Create("thing");
