@@ -46,12 +46,18 @@ float Animator::GetFloat(std::string_view name) const {
     return p ? p->value : 0.0f;
 }
 
+void Animator::Arm(Parameter& p, bool armed) {
+    if (p.trigger == armed) return;
+    p.trigger = armed;
+    armedTriggers_ += armed ? 1 : -1;
+}
+
 void Animator::SetTrigger(std::string_view name) {
-    Slot(name).trigger = true;
+    Arm(Slot(name), true);
     if (triggerHistory_.capacity() == 0) triggerHistory_.reserve(kTriggerHistory);
     if (triggerHistory_.size() < kTriggerHistory) triggerHistory_.emplace_back(name);
 }
-void Animator::ResetTrigger(std::string_view name) { Slot(name).trigger = false; }
+void Animator::ResetTrigger(std::string_view name) { Arm(Slot(name), false); }
 bool Animator::IsTriggerSet(std::string_view name) const {
     const Parameter* p = Find(name);
     return p && p->trigger;
@@ -59,7 +65,7 @@ bool Animator::IsTriggerSet(std::string_view name) const {
 bool Animator::ConsumeTrigger(std::string_view name) {
     Parameter& p = Slot(name);
     bool was = p.trigger;
-    p.trigger = false;
+    Arm(p, false);
     return was;
 }
 
@@ -120,7 +126,7 @@ bool Animator::TryTransitions(int from, bool triggered) {
 
 void Animator::Take(const AnimatorController::Transition& transition) {
     for (const AnimatorController::Condition& c : transition.conditions)
-        if (c.mode == AnimatorController::Condition::Mode::Trigger) Read(c).trigger = false;
+        if (c.mode == AnimatorController::Condition::Mode::Trigger) Arm(Read(c), false);
     previousState_ = state_;
     state_ = transition.to;
     stateBeganAt_ = changeClock_;
@@ -131,9 +137,11 @@ void Animator::Take(const AnimatorController::Transition& transition) {
 void Animator::Step(float seconds) {
     if (!controller_ || state_ < 0) return;
     player_.Advance(seconds * speed);
-    // Triggers are events and go before the standing conditions of bools and ints.
+    // Triggers are events and go before the standing conditions of bools and ints. With none
+    // armed, no transition that waits for one can hold.
     const int any = AnimatorController::AnyState;
-    if (!TryTransitions(state_, true) && !TryTransitions(any, true) && !TryTransitions(state_, false))
+    const bool armed = armedTriggers_ > 0;
+    if (!(armed && (TryTransitions(state_, true) || TryTransitions(any, true))) && !TryTransitions(state_, false))
         TryTransitions(any, false);
     if (applyPose) ApplyPose();
 }

@@ -65,6 +65,7 @@ private:
         uint64_t changedAt = 0;  // the change clock when the value last changed
     };
     void Set(std::string_view name, float value);
+    void Arm(Parameter& p, bool armed);
     Parameter& Slot(std::string_view name);
     // The animator's parameter that a compiled condition reads.
     const Parameter& Read(const AnimatorController::Condition& c) const { return parameters_[conditionSlots_[size_t(c.slot)]]; }
@@ -82,6 +83,7 @@ private:
     std::shared_ptr<const AnimatorController> controller_;
     int state_ = -1, previousState_ = -1;
     uint64_t changeClock_ = 0, stateBeganAt_ = 0;
+    int armedTriggers_ = 0;  // parameters whose trigger is set
     ClipCrossFade player_;
     Skeleton* skeleton_ = nullptr;
     bool skeletonSought_ = false;

@@ -128,6 +128,15 @@ TEST_F(AnimatorGraph, ATriggerPlaysItsClipOnceAndHandsBack) {
     EXPECT_EQ(animator->TriggerHistory().size(), 2u);
 }
 
+TEST_F(AnimatorGraph, ResettingOrConsumingAnUnsetTriggerDoesNotSilenceTheNextOne) {
+    animator->ResetTrigger("Kick");
+    EXPECT_FALSE(animator->ConsumeTrigger("Kick"));
+    animator->SetTrigger("Kick");
+    animator->SetTrigger("Kick");
+    animator->Step(0.01f);
+    EXPECT_EQ(animator->CurrentStateName(), "Kick");
+}
+
 TEST_F(AnimatorGraph, TheSameTriggerRestartsAPlayingAction) {
     animator->SetTrigger("Kick");
     animator->Step(0.01f);
