@@ -54,7 +54,7 @@ void World::Awaken(Component* component) {
 void World::NotifyEnabled(Component* component, bool enabled) {
     if (enabled == component->enableNotified_) return;
     component->enableNotified_ = enabled;
-    if (enabled) startsDue_ = true;
+    if (enabled && !component->started_) startsDue_ = true;
     if (enabled)
         component->OnEnable();
     else
@@ -78,7 +78,7 @@ void World::ForEachRunning(Phase phase, Fn&& fn) {
 }
 
 void World::RunStarts() {
-    // Only a component that was just enabled (or woke enabled) can have become startable.
+    // Only an unstarted component that was just enabled (or woke enabled) can have become startable.
     if (!startsDue_) return;
     startsDue_ = false;
     bool startedAny = false;

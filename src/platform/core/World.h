@@ -103,7 +103,7 @@ private:
     static inline int nextOrder_ = 0;
     static inline uint64_t nextSequence_ = 0;
     static inline bool componentsHaveHoles_ = false;
-    static inline bool startsDue_ = false;  // a component was enabled since RunStarts last looked
+    static inline bool startsDue_ = false;  // an unstarted component was enabled since RunStarts last looked
 };
 
 }  // namespace engine
