@@ -6,6 +6,7 @@
 #include "gameplay/CameraControl.h"
 #include "gameplay/GameplayNames.h"
 #include "gameplay/Player.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/GUI.h"
 #include "platform/math/Mathf.h"
@@ -34,6 +35,7 @@ void PlaceFlat(engine::GameObject* marker, Vector3 at, float height) {
 }  // namespace
 
 void Player::LateUpdate() {
+    if (engine::Application::isUnwatched) return;  // the markers, shadow and lean only serve the eye
     const Vector3 at = transform()->position();
     if (PlayerShadow) {
         PlaceFlat(PlayerShadow, at, ShadowHeight);

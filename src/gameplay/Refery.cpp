@@ -8,6 +8,7 @@
 #include "gameplay/Player.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/math/Mathf.h"
@@ -150,7 +151,7 @@ void Refery::UpdateRun() {
 }
 
 void Refery::LateUpdate() {
-    if (!PlayerShadow) return;
+    if (!PlayerShadow || engine::Application::isUnwatched) return;
     const Vector3 at = transform()->position();
     PlayerShadow->SetPosition({at.x, ShadowHeight, at.z});
     PlayerShadow->SetRotation(engine::Quaternion::identity());

@@ -6,6 +6,7 @@
 #include "gameplay/Ball.h"
 #include "gameplay/CameraControl.h"
 #include "gameplay/GameControl.h"
+#include "platform/core/Application.h"
 #include "platform/core/Transform.h"
 #include "platform/gui/GUI.h"
 #include "platform/gui/SpritePainter.h"
@@ -29,6 +30,7 @@ float BallHalo::RingRadius(engine::Vector3 screen, float ballRadius, float field
 
 void BallHalo::LateUpdate() {
     shown_ = 0;
+    if (engine::Application::isUnwatched) return;
     const Gameplay::GameControl* match = Gameplay::GameControl::GeneralGameControl;
     const Gameplay::CameraControl* camera = Gameplay::CameraControl::MainCameraControl;
     const Gameplay::Ball* ball = Gameplay::Ball::MainBall;

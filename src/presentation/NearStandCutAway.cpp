@@ -1,6 +1,7 @@
 // Near stand cut-away, decided after the cameras have moved.
 #include "presentation/NearStandCutAway.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -12,7 +13,7 @@ void NearStandCutAway::Start() { renderer_ = gameObject()->GetComponent<engine::
 
 void NearStandCutAway::LateUpdate() {
     const engine::Camera* camera = engine::Camera::main();
-    if (!camera || !renderer_) return;
+    if (!camera || !renderer_ || engine::Application::isUnwatched) return;
     cut_ = InTheWay(camera->transform()->position().z, FrontZ);
     if (renderer_->enabled() == cut_) renderer_->SetEnabled(!cut_);
 }

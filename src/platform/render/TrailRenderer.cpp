@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/BuiltinAssets.h"
@@ -47,6 +48,7 @@ void TrailRenderer::SizeRing() {
 }
 
 void TrailRenderer::LateUpdate() {
+    if (Application::isUnwatched) return;  // nobody will see the trail
     SizeRing();  // the limit may have changed since
     const int capacity = int(ring_.size());
     DropExpired(Time::time);
