@@ -5,6 +5,7 @@
 #include "gameplay/GameControl.h"
 #include "gameplay/Player.h"
 #include "gameplay/TeamControl.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 
 namespace Varnel::Dorvalo::Gameplay {
@@ -27,6 +28,7 @@ engine::Vector2 Map::ToMapPosition(engine::Vector3 p) {
 }
 
 void Map::Update() {
+    if (engine::Application::isUnwatched) return;  // a picture, nothing reads the dots back
     const GameControl* match = GameControl::GeneralGameControl;
     PlaceDots(*match->Team1, &PlayerPoints[0]);
     PlaceDots(*match->Team2, &PlayerPoints[SquadSize]);

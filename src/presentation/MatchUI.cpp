@@ -12,6 +12,7 @@
 #include "gameplay/Player.h"
 #include "gameplay/TeamControl.h"
 #include "localization/CurrentLanguage.h"
+#include "platform/core/Application.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
 #include "presentation/GeneralHelper.h"
@@ -59,6 +60,7 @@ void MatchUI::Start() {
 }
 
 void MatchUI::Update() {
+    if (engine::Application::isUnwatched) return;  // the clock, score and card are only read off the screen
     const GameControl* match = GameControl::GeneralGameControl;
     MatchTime->SetText(ClockText(match->MatchTime, match->MatchLimitTime));
     TeamScores[0]->SetText(std::to_string(match->Team1->Score));
