@@ -7,11 +7,6 @@
 
 namespace engine {
 
-Vector3 Vector3::Normalize(Vector3 v) {
-    float m = v.magnitude();
-    return m > 1e-5f ? v / m : zero();
-}
-
 Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {

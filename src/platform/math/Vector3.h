@@ -67,4 +67,9 @@ struct Vector3 {
 
 inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
 
+inline Vector3 Vector3::Normalize(Vector3 v) {
+    const float m = v.magnitude();
+    return m > 1e-5f ? v / m : zero();
+}
+
 }  // namespace engine
