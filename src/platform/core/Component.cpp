@@ -11,8 +11,6 @@ void Component::LateUpdate() { World::LeavePhase(this, World::Phase::LateUpdate)
 void Component::FixedUpdate() { World::LeavePhase(this, World::Phase::FixedUpdate); }
 void Component::OnGUI() { World::LeavePhase(this, World::Phase::GUI); }
 
-Transform* Component::transform() const { return gameObject_->transform(); }
-
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !gameObject_->isDestroyed() && gameObject_->activeInHierarchy();
 }

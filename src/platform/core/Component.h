@@ -31,7 +31,7 @@ public:
     virtual void OnDestroy() {}
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -50,6 +50,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's, kept here so that reading it needs no GameObject
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -47,6 +47,7 @@ void GameObject::PropagateActivity(bool nowActive) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
+    component->transform_ = &transform_;
     Component* raw = component.get();
     components_.push_back(std::move(component));
     World::AddComponent(this, raw);

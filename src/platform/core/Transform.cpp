@@ -7,23 +7,6 @@
 
 namespace engine {
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
-}
-
-void Transform::SetPosition(Vector3 worldPosition) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
-}
-
-Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation : localRotation;
-}
-
-void Transform::SetRotation(Quaternion worldRotation) {
-    localRotation = parent_ ? Quaternion::Inverse(parent_->rotation()) * worldRotation : worldRotation;
-    localRotation = localRotation.normalized();
-}
-
 Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale) : localScale;
 }

@@ -23,10 +23,16 @@ public:
     Quaternion localRotation;
     Vector3 localScale = Vector3::one();
 
-    Vector3 position() const;
-    void SetPosition(Vector3 worldPosition);
-    Quaternion rotation() const;
-    void SetRotation(Quaternion worldRotation);
+    // Inline: most movers are roots, whose world values are their local ones.
+    Vector3 position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+    void SetPosition(Vector3 worldPosition) {
+        localPosition = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+    }
+    Quaternion rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+    void SetRotation(Quaternion worldRotation) {
+        localRotation = parent_ ? Quaternion::Inverse(parent_->rotation()) * worldRotation : worldRotation;
+        localRotation = localRotation.normalized();
+    }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     Vector3 localEulerAngles() const { return localRotation.eulerAngles(); }
