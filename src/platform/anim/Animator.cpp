@@ -71,7 +71,7 @@ bool Animator::ConsumeTrigger(std::string_view name) {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
-    state_ = previousState_ = -1;
+    state_ = previousState_ = standingFailedIn_ = -1;
     player_.Stop();
     conditionSlots_.clear();
     if (!controller_) return;
@@ -141,9 +141,20 @@ void Animator::Step(float seconds) {
     // armed, no transition that waits for one can hold.
     const int any = AnimatorController::AnyState;
     const bool armed = armedTriggers_ > 0;
-    if (!(armed && (TryTransitions(state_, true) || TryTransitions(any, true))) && !TryTransitions(state_, false))
-        TryTransitions(any, false);
+    if (!(armed && (TryTransitions(state_, true) || TryTransitions(any, true)))) TryStanding();
     if (applyPose) ApplyPose();
+}
+
+void Animator::TryStanding() {
+    // These read parameter values and, some, the clip's progress. Once all have failed, they fail
+    // again until a value changes or the state does (re-entering a state only makes BecameTrue
+    // harder to meet), unless one of them waits for the clip.
+    if (standingFailedIn_ == state_ && standingFailedAt_ == changeClock_) return;
+    const int any = AnimatorController::AnyState;
+    if (TryTransitions(state_, false) || TryTransitions(any, false)) return;
+    if (controller_->StandingWaitsForClip(state_) || controller_->StandingWaitsForClip(any)) return;
+    standingFailedIn_ = state_;
+    standingFailedAt_ = changeClock_;
 }
 
 void Animator::Update() { Step(Time::deltaTime); }

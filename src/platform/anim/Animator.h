@@ -73,6 +73,8 @@ private:
     const Parameter* Find(std::string_view name) const;
     bool Holds(const AnimatorController::Transition& transition) const;
     bool TryTransitions(int from, bool triggered);
+    // The transitions that wait for no trigger, from the present state, then from any state.
+    void TryStanding();
     void Take(const AnimatorController::Transition& transition);
     void ApplyPose();
     Skeleton* FindSkeleton();
@@ -84,6 +86,9 @@ private:
     int state_ = -1, previousState_ = -1;
     uint64_t changeClock_ = 0, stateBeganAt_ = 0;
     int armedTriggers_ = 0;  // parameters whose trigger is set
+    // The state and change clock at which every standing transition last failed.
+    int standingFailedIn_ = -1;
+    uint64_t standingFailedAt_ = 0;
     ClipCrossFade player_;
     Skeleton* skeleton_ = nullptr;
     bool skeletonSought_ = false;

@@ -14,6 +14,10 @@ void AnimatorController::AddTransition(Transition transition) {
     const size_t origin = size_t(transition.from + 1);
     if (lists.size() <= origin) lists.resize(origin + 1);
     lists[origin].push_back(int(transitions_.size()));
+    if (!transition.HasTrigger() && transition.exitTime >= 0) {
+        if (standingTimed_.size() <= origin) standingTimed_.resize(origin + 1);
+        standingTimed_[origin] = true;
+    }
     transitions_.push_back(std::move(transition));
 }
 

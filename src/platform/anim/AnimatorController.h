@@ -53,6 +53,11 @@ public:
     // Indices into transitions() leaving `from` (a state or AnyState) that wait for a trigger, or
     // that do not, in the order added.
     const std::vector<int>& TransitionsFrom(int from, bool triggered) const;
+    // Whether a transition leaving `from` without a trigger waits for the clip to play far enough.
+    bool StandingWaitsForClip(int from) const {
+        const size_t origin = size_t(from + 1);
+        return origin < standingTimed_.size() && standingTimed_[origin];
+    }
     // Every parameter the conditions read, each once: an animator resolves them once per graph.
     const std::vector<std::string>& parameterNames() const { return parameterNames_; }
 
@@ -74,6 +79,7 @@ private:
     std::vector<std::string> parameterNames_;
     // Per origin (AnyState first, then each state) and kind: [from + 1][triggered].
     std::vector<std::vector<int>> outgoing_[2];
+    std::vector<bool> standingTimed_;  // per origin, as outgoing_
 };
 
 }  // namespace engine
