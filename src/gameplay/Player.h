@@ -166,7 +166,11 @@ public:
 
 private:
     bool InFrozenState() const;
-    bool InState(std::initializer_list<PlayerStates> states) const;
+    bool InState(std::initializer_list<PlayerStates> states) const {  // inline: asked many times a frame
+        for (PlayerStates s : states)
+            if (s == PlayerState) return true;
+        return false;
+    }
     Vector3 Forward() const;
     void SetForward(Vector3 direction);
 

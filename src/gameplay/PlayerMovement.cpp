@@ -1,7 +1,7 @@
 // Steering primitives of the footballer: walk to a point, turn, face, and the ball's reach.
 #include "gameplay/Player.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "gameplay/Ball.h"
 #include "platform/core/Time.h"
@@ -19,12 +19,17 @@ constexpr float SnapDegrees = 5.0f;
 constexpr float ReachHeight = 1.0f;
 constexpr float ReachRadius = 2.0f;
 
+// Whether the angle of this cosine is at most SnapDegrees. The arc cosine is taken only close
+// to the limit, where the two could disagree.
+bool WithinSnap(float cosine) {
+    static const float snapCosine = std::cos(SnapDegrees * engine::Mathf::Deg2Rad);
+    constexpr float margin = 1e-4f;  // about 0.07 degrees here, far above float error
+    if (cosine > snapCosine + margin) return true;
+    if (cosine < snapCosine - margin) return false;
+    return std::acos(cosine) * engine::Mathf::Rad2Deg <= SnapDegrees;
+}
 
 }  // namespace
-
-bool Player::InState(std::initializer_list<PlayerStates> states) const {
-    return std::find(states.begin(), states.end(), PlayerState) != states.end();
-}
 
 // Nobody turns in these states, not even by facing a point at once.
 bool Player::InFrozenState() const {
@@ -51,14 +56,13 @@ void Player::RotateTowardDirection(Vector3 dir) {
     const Vector3 target = Horizontal(dir);
     if (target.sqrMagnitude() < 1e-10f) return;
     const Vector3 forward = Forward();
-    float angle = Vector3::Angle(forward, target);
-    if (Vector3::Cross(forward, target).y < 0) angle = -angle;
-    if (engine::Mathf::Abs(angle) <= SnapDegrees) {
+    if (WithinSnap(Vector3::AngleCosine(forward, target))) {
         SetForward(target);
         return;
     }
     // A step may overshoot; the next frame snaps or turns back.
-    const float step = engine::Mathf::Sign(angle) * TurnDegreesPerSecond * engine::Time::deltaTime;
+    const float side = Vector3::Cross(forward, target).y < 0 ? -1.0f : 1.0f;
+    const float step = side * TurnDegreesPerSecond * engine::Time::deltaTime;
     transform()->localRotation = transform()->localRotation * engine::Quaternion::AngleAxis(step, Vector3::up());
 }
 
