@@ -29,8 +29,14 @@ struct Color {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
 
-    // One channel as the rounded byte that textures and vertex colours store.
-    static uint8_t ToByte(float channel) { return uint8_t(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+    // One channel as the rounded byte that textures and vertex colours store: halves round up,
+    // as std::lround does, without its library call (painting calls this millions of times).
+    // The fraction is exact: both values are floats below 256.
+    static uint8_t ToByte(float channel) {
+        const float v = std::clamp(channel, 0.0f, 1.0f) * 255.0f;
+        const int whole = int(v);
+        return uint8_t(whole + (v - float(whole) >= 0.5f ? 1 : 0));
+    }
 
     static Color LerpUnclamped(Color x, Color y, float t) {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};

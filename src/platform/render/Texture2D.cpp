@@ -26,24 +26,6 @@ void Texture2D::Paint() const {
     paint(const_cast<Texture2D&>(*this));  // only made through Deferred, never a const object
 }
 
-void Texture2D::SetPixel(int x, int y, Color c) {
-    if (paint_) Paint();
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
-    p[0] = Color::ToByte(c.r);
-    p[1] = Color::ToByte(c.g);
-    p[2] = Color::ToByte(c.b);
-    p[3] = Color::ToByte(c.a);
-}
-
-Color Texture2D::GetPixel(int x, int y) const {
-    if (paint_) Paint();
-    x = std::clamp(x, 0, width_ - 1);
-    y = std::clamp(y, 0, height_ - 1);
-    const uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
-    return Color::FromBytes(p[0], p[1], p[2], p[3]);
-}
-
 void Texture2D::Fill(Color c) {
     if (paint_) Paint();
     const uint8_t bytes[4] = {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};

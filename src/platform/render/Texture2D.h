@@ -1,6 +1,7 @@
 // An RGBA8 image made by code. Pixels live on the CPU; the renderer uploads them on first use
 // and again after Apply().
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,9 +32,24 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // Row 0 is the bottom row, as texture coordinates count from the bottom.
-    void SetPixel(int x, int y, Color c);
-    Color GetPixel(int x, int y) const;
+    // Row 0 is the bottom row, as texture coordinates count from the bottom. Inline: painters
+    // call these for every pixel they make.
+    void SetPixel(int x, int y, Color c) {
+        if (paint_) Paint();
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+        uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
+        p[0] = Color::ToByte(c.r);
+        p[1] = Color::ToByte(c.g);
+        p[2] = Color::ToByte(c.b);
+        p[3] = Color::ToByte(c.a);
+    }
+    Color GetPixel(int x, int y) const {
+        if (paint_) Paint();
+        x = std::clamp(x, 0, width_ - 1);
+        y = std::clamp(y, 0, height_ - 1);
+        const uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
+        return Color::FromBytes(p[0], p[1], p[2], p[3]);
+    }
     void Fill(Color c);
     // Straight RGBA bytes, width * height * 4, bottom row first.
     const std::vector<uint8_t>& pixels() const {
