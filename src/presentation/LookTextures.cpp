@@ -106,34 +106,38 @@ std::shared_ptr<engine::Texture2D> LookTextures::Grass(const ScriptableObjects::
                                                        engine::Vector2 pitch, engine::Vector2 area) {
     // Nobody sees the grass of a simulated match: one texel of it will do.
     const int Width = engine::Application::isUnwatched ? 1 : 1024, Height = engine::Application::isUnwatched ? 1 : 640;
-    auto texture = std::make_shared<engine::Texture2D>(Width, Height);
+    const Color tones[2] = {ColorOf(design, 0, {0.25f, 0.55f, 0.22f, 1}), ColorOf(design, 1, {0.3f, 0.62f, 0.26f, 1})};
+    auto texture = engine::Texture2D::PaintedInBackground(
+        Width, Height, [tones, pattern = design.Pattern, pitch, area](engine::Texture2D& t) {
+            const int w = t.width(), h = t.height();
+            for (int py = 0; py < h; ++py) {
+                const float z = (float(py) + 0.5f) / float(h) * 2 * area.y - area.y;
+                for (int px = 0; px < w; ++px) {
+                    const float x = (float(px) + 0.5f) / float(w) * 2 * area.x - area.x;
+                    const float grain = 0.94f + 0.1f * Hash(px, py) + 0.03f * Hash(px / 8, py / 8);
+                    t.SetPixel(px, py, Shade(tones[MowBand(pattern, x, z, pitch)], grain));
+                }
+            }
+        });
     texture->name = "Grass";
     texture->filterMode = engine::FilterMode::Trilinear;
     texture->wrapMode = engine::TextureWrapMode::Clamp;
-    const Color tones[2] = {ColorOf(design, 0, {0.25f, 0.55f, 0.22f, 1}), ColorOf(design, 1, {0.3f, 0.62f, 0.26f, 1})};
-    for (int py = 0; py < Height; ++py) {
-        const float z = (float(py) + 0.5f) / Height * 2 * area.y - area.y;
-        for (int px = 0; px < Width; ++px) {
-            const float x = (float(px) + 0.5f) / Width * 2 * area.x - area.x;
-            const float grain = 0.94f + 0.1f * Hash(px, py) + 0.03f * Hash(px / 8, py / 8);
-            texture->SetPixel(px, py, Shade(tones[MowBand(design.Pattern, x, z, pitch)], grain));
-        }
-    }
     return texture;
 }
 
 std::shared_ptr<engine::Texture2D> LookTextures::Ball(const ScriptableObjects::PictureDesign& design) {
     constexpr int Width = 256, Height = 128;
-    auto texture = std::make_shared<engine::Texture2D>(Width, Height);
+    const Color ground = ColorOf(design, 0, Color::white()), mark = ColorOf(design, 1, Color::black());
+    auto texture = engine::Texture2D::PaintedInBackground(Width, Height, [ground, mark, pattern = design.Pattern](engine::Texture2D& t) {
+        const std::vector<Vector3> spots = SpreadPoints(pattern == "classic" ? 12 : pattern == "stars" ? 24 : 40);
+        for (int py = 0; py < Height; ++py)
+            for (int px = 0; px < Width; ++px) {
+                const Vector3 d = Direction((float(px) + 0.5f) / Width, (float(py) + 0.5f) / Height);
+                t.SetPixel(px, py, BallMark(pattern, d, spots) ? mark : ground);
+            }
+    });
     texture->name = "Ball";
     texture->filterMode = engine::FilterMode::Trilinear;
-    const Color ground = ColorOf(design, 0, Color::white()), mark = ColorOf(design, 1, Color::black());
-    const std::vector<Vector3> spots = SpreadPoints(design.Pattern == "classic" ? 12 : design.Pattern == "stars" ? 24 : 40);
-    for (int py = 0; py < Height; ++py)
-        for (int px = 0; px < Width; ++px) {
-            const Vector3 d = Direction((float(px) + 0.5f) / Width, (float(py) + 0.5f) / Height);
-            texture->SetPixel(px, py, BallMark(design.Pattern, d, spots) ? mark : ground);
-        }
     return texture;
 }
 

@@ -24,6 +24,23 @@ bool InShape(BadgeShape shape, const Rect& r, float x, float y) {
     return shape == BadgeShape::Shield ? Shapes::InShield(x, y, r) : Shapes::InRoundedRect(x, y, r, r.height * 0.06f);
 }
 
+// A dark rim, the pattern inside it, and light from above: a white veil fading out by the middle.
+std::shared_ptr<Texture2D> Paint(const std::string& pattern, std::span<const Color> colours, BadgeShape shape, int w, int h) {
+    PixelPainter p(w, h);
+    const float fw = float(w), fh = float(h);
+    const Rect outer = shape == BadgeShape::Shield ? Rect(fw * 0.1f, fh * 0.03f, fw * 0.8f, fh * 0.94f) : Rect(1, 1, fw - 2, fh - 2);
+    const Rect inner = Inset(outer, fw * 0.035f);
+    p.FillSolid([&](float x, float y) { return InShape(shape, outer, x, y); }, Color(0.07f, 0.08f, 0.1f, 1), outer);
+    p.Fill([&](float x, float y) { return InShape(shape, inner, x, y); },
+           [&](float x, float y) {
+               return BadgePainter::PatternColor(pattern, colours, (x - inner.x) / inner.width, (y - inner.y) / inner.height);
+           },
+           inner);
+    p.Fill([&](float x, float y) { return InShape(shape, inner, x, y) && y < inner.center().y; },
+           [&](float, float y) { return Color(1, 1, 1, 0.22f * (1 - (y - inner.y) / (inner.height / 2))); }, inner);
+    return p.Finish();
+}
+
 }  // namespace
 
 Color BadgePainter::PatternColor(std::string_view pattern, std::span<const Color> c, float u, float v) {
@@ -48,21 +65,14 @@ std::shared_ptr<Sprite> BadgePainter::Badge(std::string_view pattern, std::span<
     for (Color c : colours) SpriteCache::AddColor(key, c);
     return SpriteCache::Get(key, [&] {
         const int w = size, h = shape == BadgeShape::Flag ? size * 2 / 3 : size;
-        PixelPainter p(w, h);
-        const float fw = float(w), fh = float(h);
-        const Rect outer = shape == BadgeShape::Shield ? Rect(fw * 0.1f, fh * 0.03f, fw * 0.8f, fh * 0.94f)
-                                                       : Rect(1, 1, fw - 2, fh - 2);
-        const Rect inner = Inset(outer, fw * 0.035f);
-        p.FillSolid([&](float x, float y) { return InShape(shape, outer, x, y); }, Color(0.07f, 0.08f, 0.1f, 1), outer);
-        p.Fill([&](float x, float y) { return InShape(shape, inner, x, y); },
-               [&](float x, float y) {
-                   return PatternColor(pattern, colours, (x - inner.x) / inner.width, (y - inner.y) / inner.height);
-               },
-               inner);
-        // Light from above: a white veil fading out by the middle.
-        p.Fill([&](float x, float y) { return InShape(shape, inner, x, y) && y < inner.center().y; },
-               [&](float, float y) { return Color(1, 1, 1, 0.22f * (1 - (y - inner.y) / (inner.height / 2))); }, inner);
-        return Sprite::Create(p.Finish());
+        // Painted on the worker while the screen is being built: a badge is a large picture.
+        auto texture = Texture2D::PaintedInBackground(
+            w, h, [pattern = std::string(pattern), colours = std::vector<Color>(colours.begin(), colours.end()), shape](Texture2D& t) {
+                t.SetPixels(Paint(pattern, colours, shape, t.width(), t.height())->pixels());
+            });
+        texture->wrapMode = TextureWrapMode::Clamp;
+        texture->filterMode = FilterMode::Bilinear;
+        return Sprite::Create(texture);
     });
 }
 

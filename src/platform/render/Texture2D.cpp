@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/core/BackgroundQueue.h"
+
 namespace engine {
 
 Texture2D::Texture2D(int width, int height, Color fill)
@@ -16,20 +18,37 @@ std::shared_ptr<Texture2D> Texture2D::Deferred(int width, int height, Painter pa
     texture->height_ = std::max(height, 1);
     texture->pixels_.clear();
     texture->paint_ = std::move(paint);
+    texture->unpainted_ = true;
     return texture;
 }
 
+std::shared_ptr<Texture2D> Texture2D::PaintedInBackground(int width, int height, Painter paint) {
+    std::shared_ptr<Texture2D> texture = Deferred(width, height, std::move(paint));
+    BackgroundQueue::Painting().Add([texture] { texture->Paint(); });  // kept alive until painted
+    return texture;
+}
+
+// Whichever comes first, the worker or a use, paints; the other waits for it. The painter
+// fills a plain canvas, so that nothing sees this texture half painted.
 void Texture2D::Paint() const {
-    const Painter paint = std::move(paint_);
-    paint_ = nullptr;
-    pixels_.assign(size_t(width_) * size_t(height_) * 4, 0);
-    paint(const_cast<Texture2D&>(*this));  // only made through Deferred, never a const object
+    std::call_once(painted_, [this] {
+        Texture2D canvas(width_, height_, Color::clear());
+        paint_(canvas);
+        paint_ = nullptr;
+        pixels_ = std::move(canvas.pixels_);
+        unpainted_.store(false, std::memory_order_release);
+    });
 }
 
 void Texture2D::Fill(Color c) {
-    if (paint_) Paint();
+    if (unpainted()) Paint();
     const uint8_t bytes[4] = {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
     for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(bytes, bytes + 4, &pixels_[i]);
+}
+
+void Texture2D::SetPixels(const std::vector<uint8_t>& rgba) {
+    if (unpainted()) Paint();
+    std::copy_n(rgba.begin(), std::min(rgba.size(), pixels_.size()), pixels_.begin());
 }
 
 }  // namespace engine

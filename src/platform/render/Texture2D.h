@@ -2,9 +2,11 @@
 // and again after Apply().
 #pragma once
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,9 @@ public:
     // is shown costs nothing at the start.
     using Painter = std::function<void(Texture2D&)>;
     static std::shared_ptr<Texture2D> Deferred(int width, int height, Painter paint);
+    // Painted at once on the painting worker while the caller goes on; the first use waits for
+    // it if it is not done. `paint` may touch nothing but the texture it is given.
+    static std::shared_ptr<Texture2D> PaintedInBackground(int width, int height, Painter paint);
 
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
@@ -35,7 +40,7 @@ public:
     // Row 0 is the bottom row, as texture coordinates count from the bottom. Inline: painters
     // call these for every pixel they make.
     void SetPixel(int x, int y, Color c) {
-        if (paint_) Paint();
+        if (unpainted()) Paint();
         if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
         uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
         p[0] = Color::ToByte(c.r);
@@ -44,16 +49,18 @@ public:
         p[3] = Color::ToByte(c.a);
     }
     Color GetPixel(int x, int y) const {
-        if (paint_) Paint();
+        if (unpainted()) Paint();
         x = std::clamp(x, 0, width_ - 1);
         y = std::clamp(y, 0, height_ - 1);
         const uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
         return Color::FromBytes(p[0], p[1], p[2], p[3]);
     }
     void Fill(Color c);
+    // Replaces every pixel: straight RGBA bytes, width * height * 4, bottom row first.
+    void SetPixels(const std::vector<uint8_t>& rgba);
     // Straight RGBA bytes, width * height * 4, bottom row first.
     const std::vector<uint8_t>& pixels() const {
-        if (paint_) Paint();
+        if (unpainted()) Paint();
         return pixels_;
     }
     // Marks the pixels (or filter and wrap) changed: the next frame uploads them.
@@ -63,11 +70,14 @@ public:
     GpuHandle& gpu() const { return gpu_; }
 
 private:
+    bool unpainted() const { return unpainted_.load(std::memory_order_acquire); }
     void Paint() const;
 
     int width_, height_;
     mutable std::vector<uint8_t> pixels_;
     mutable Painter paint_;
+    mutable std::once_flag painted_;
+    mutable std::atomic<bool> unpainted_{false};
     uint64_t version_ = 1;
     mutable GpuHandle gpu_{GpuHandle::Kind::Texture};
 };
