@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 using engine::Color;
 using engine::Texture2D;
 
@@ -30,4 +34,24 @@ TEST(Texture2DTest, ADeferredTextureIsPaintedOnceByItsFirstUse) {
     EXPECT_EQ(painted, 2);
     EXPECT_EQ(written->GetPixel(0, 0).g, 1.0f);
     EXPECT_EQ(written->GetPixel(1, 0).r, 1.0f);
+}
+
+// A use that comes while the worker is still painting waits for the whole picture.
+TEST(Texture2DTest, AUseDuringBackgroundPaintingSeesTheFinishedPicture) {
+    std::promise<void> started, release;
+    std::shared_future<void> gate = release.get_future().share();
+    const auto texture = Texture2D::PaintedInBackground(4, 4, [&started, gate](Texture2D& t) {
+        t.SetPixel(0, 0, Color(0, 1, 0, 1));
+        started.set_value();
+        gate.wait();
+        t.Fill(Color(1, 0, 0, 1));
+    });
+    started.get_future().wait();
+    std::thread releaser([&release] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        release.set_value();
+    });
+    EXPECT_EQ(texture->GetPixel(0, 0).r, 1.0f);  // not the half-way green, not blank
+    EXPECT_EQ(texture->GetPixel(3, 3).r, 1.0f);
+    releaser.join();
 }
