@@ -2,10 +2,20 @@
 // nested objects, whose world pose costs a walk of rotations to work out.
 #include "platform/physics/PoseWatch.h"
 
+#include <cstring>
+
 #include "platform/core/Transform.h"
-#include "platform/physics/BulletMath.h"
 
 namespace engine::bullet {
+namespace {
+
+// Bit for bit: the same bits give the same world pose, and comparing them is cheap.
+template <class T>
+bool SameBytes(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 void PoseWatch::Remember(const Transform& transform, bool ownRotation) {
     ownRotation_ = ownRotation;
@@ -23,9 +33,9 @@ bool PoseWatch::Unchanged(const Transform& transform) const {
     const Transform* t = &transform;
     for (int i = 0; i < depth_; ++i) {
         const Level& level = levels_[size_t(i)];
-        if (t != level.transform || !SameBits(t->localPosition, level.position) ||
-            !SameBits(t->localScale, level.scale) ||
-            ((i > 0 || ownRotation_) && !SameBits(t->localRotation, level.rotation)))
+        if (t != level.transform || !SameBytes(t->localPosition, level.position) ||
+            !SameBytes(t->localScale, level.scale) ||
+            ((i > 0 || ownRotation_) && !SameBytes(t->localRotation, level.rotation)))
             return false;
         t = t->parent();
     }

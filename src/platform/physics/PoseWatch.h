@@ -16,8 +16,8 @@ class PoseWatch {
 public:
     // `ownRotation`: whether the transform's own rotation counts (an upright mover ignores it).
     void Remember(const Transform& transform, bool ownRotation);
-    // True when the transform and every ancestor hold bitwise the values they held, under the
-    // same parents: the world pose is then the one remembered. False says nothing.
+    // True when the transform and every ancestor hold bit for bit the values they held, under
+    // the same parents: the world pose is then the one remembered. False says nothing.
     bool Unchanged(const Transform& transform) const;
 
 private:
