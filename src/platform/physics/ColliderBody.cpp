@@ -367,8 +367,7 @@ void ColliderBody::Park(float dt) {
     if (!movesByCommand()) return;
     btVector3 linear(0, 0, 0), angular(0, 0, 0);
     if (movesThisStep_) KinematicVelocity(stepStart_, stepEnd_, dt, linear, angular);
-    body_->setWorldTransform(stepEnd_);
-    body_->setInterpolationWorldTransform(stepEnd_);
+    body_->setInterpolationWorldTransform(stepEnd_);  // the body already stands at stepEnd_
     body_->setLinearVelocity(linear);
     body_->setAngularVelocity(angular);
     movesThisStep_ = false;
