@@ -85,14 +85,14 @@ struct Neighbour {
 // ground plane, in the world's order.
 void GatherNeighbours(const ColliderBody& mover, const Upright& self, btScalar reach, std::vector<Neighbour>& out) {
     out.clear();
-    const PhysicsWorld& world = *PhysicsWorld::Instance();
-    const PhysicsWorld::MoverSpot* spots = world.moverSpots().data();
-    const size_t count = world.moverSpots().size();
+    PhysicsWorld& world = *PhysicsWorld::Instance();
+    const MoverSpot* spots = world.moverSpots().data();
     const btScalar x = self.centre.x(), z = self.centre.z(), radius = self.radius;
-    for (size_t i = 0; i < count; ++i) {
-        const btScalar within = radius + spots[i].radius + reach;
-        if (std::fabs(spots[i].x - x) >= within || std::fabs(spots[i].z - z) >= within) continue;
-        const ColliderBody* other = world.movers()[i];
+    for (int slot : world.MoversAround(mover.moverSlot(), reach)) {
+        const MoverSpot& spot = spots[slot];
+        const btScalar within = radius + spot.radius + reach;
+        if (std::fabs(spot.x - x) >= within || std::fabs(spot.z - z) >= within) continue;
+        const ColliderBody* other = world.movers()[size_t(slot)];
         if (other != &mover && Meets(mover, *other)) out.push_back({other, Upright(*other)});
     }
 }
@@ -329,7 +329,7 @@ float DeepestMoverOverlap() {
     if (!world) return 0;
     btScalar deepest = 0;
     const std::vector<ColliderBody*>& movers = world->movers();
-    const std::vector<PhysicsWorld::MoverSpot>& spots = world->moverSpots();
+    const std::vector<MoverSpot>& spots = world->moverSpots();
     for (size_t i = 0; i < movers.size(); ++i)
         for (size_t j = i + 1; j < movers.size(); ++j) {
             const btScalar reach = spots[i].radius + spots[j].radius;  // no overlap this far apart on either axis

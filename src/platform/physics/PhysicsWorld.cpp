@@ -74,6 +74,7 @@ void PhysicsWorld::Add(ColliderBody& body, int group, int mask) {
         body.SetMoverSlot(int(movers_.size()));
         movers_.push_back(&body);
         moverSpots_.emplace_back();
+        moverNeighbours_.Forget(movers_.size());
         PlaceMover(body);
     }
     if (body.mode() == BodyMode::Static) StaticsChanged();
@@ -85,6 +86,7 @@ void PhysicsWorld::Remove(ColliderBody& body) {
     if (body.moverSlot() >= 0) {
         movers_.erase(movers_.begin() + body.moverSlot());
         moverSpots_.erase(moverSpots_.begin() + body.moverSlot());
+        moverNeighbours_.Forget(movers_.size());
         body.SetMoverSlot(-1);
         for (size_t i = 0; i < movers_.size(); ++i) movers_[i]->SetMoverSlot(int(i));
     }
@@ -95,7 +97,9 @@ void PhysicsWorld::Remove(ColliderBody& body) {
 
 void PhysicsWorld::PlaceMover(const ColliderBody& mover) {
     const btVector3& centre = mover.body().getWorldTransform().getOrigin();
-    moverSpots_[size_t(mover.moverSlot())] = {centre.x(), centre.z(), mover.capsuleRadius()};
+    MoverSpot& spot = moverSpots_[size_t(mover.moverSlot())];
+    spot = {centre.x(), centre.z(), mover.capsuleRadius()};
+    moverNeighbours_.Moved(mover.moverSlot(), spot);
 }
 
 void PhysicsWorld::RefreshBoxes() {

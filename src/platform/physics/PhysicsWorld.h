@@ -12,6 +12,7 @@
 
 #include "platform/math/Vector3.h"
 #include "platform/physics/BulletWorld.h"
+#include "platform/physics/MoverNeighbours.h"
 
 namespace engine::bullet {
 
@@ -32,12 +33,11 @@ public:
     const std::vector<ColliderBody*>& bodies() const { return bodies_; }
     // The character movers among them, in the same order.
     const std::vector<ColliderBody*>& movers() const { return movers_; }
-    // Where each of them stands in the ground plane, in the same order: a move looks at every
-    // mover, and one small array is cheaper to read than the bodies.
-    struct MoverSpot {
-        btScalar x, z, radius;
-    };
+    // Where each of them stands in the ground plane, in the same order: one small array is
+    // cheaper to read than the bodies.
     const std::vector<MoverSpot>& moverSpots() const { return moverSpots_; }
+    // The movers that may stand within `reach` of the one in `slot` (see MoverNeighbours).
+    std::span<const int> MoversAround(int slot, btScalar reach) { return moverNeighbours_.Around(slot, reach, moverSpots_); }
     // A mover in the world took a new pose.
     void PlaceMover(const ColliderBody& mover);
     btBroadphaseInterface& broadphase() { return *broadphase_; }
@@ -80,6 +80,7 @@ private:
     std::vector<ColliderBody*> bodies_;  // in the order they entered
     std::vector<ColliderBody*> movers_;
     std::vector<MoverSpot> moverSpots_;
+    MoverNeighbours moverNeighbours_;
     std::vector<ColliderBody*> staleBoxes_;
     int lastSubsteps_ = 0;
     unsigned staticsVersion_ = 1;

@@ -100,6 +100,18 @@ TEST_F(CharacterControllerTest, TwoMoversDoNotPassThroughEachOther) {
     EXPECT_NEAR(c->transform()->position().z, 5.0f, 1e-4f);
 }
 
+// A move of several metres at once (a dive, a dash after a stall) meets a mover it could not
+// have reached the frame before.
+TEST_F(CharacterControllerTest, ALongMoveStopsAtAMoverFarAhead) {
+    Ground();
+    CharacterController* a = Footballer(0, 0);
+    CharacterController* b = Footballer(3, 0);
+    Stride(b, 0, 0);
+    Stride(a, 0, 0);
+    a->Move({4, -0.1f, 0});
+    EXPECT_NEAR(b->transform()->position().x - a->transform()->position().x, 0.7f, 0.02f);
+}
+
 // A crowded restart: a corner's worth of footballers placed into one another beside a post, the
 // keeper (his reach is a 1 m radius) among them, all pressing towards the middle. Within a few
 // frames no two stand more than a few centimetres inside each other, and none went through the post.
