@@ -47,7 +47,9 @@ std::shared_ptr<Sprite> SpriteAtlas::Add(const std::shared_ptr<Texture2D>& paint
         Reserve(all.back(), w, h, x, y);
     }
     Texture2D& target = *all.back().texture;
-    Copy(*painted, target, x, y);
+    // Copied in when the page is next used, so that art on pages no screen has shown yet, and
+    // art still being painted on the worker, costs the start nothing.
+    target.PaintLater([painted, x, y](Texture2D& page) { Copy(*painted, page, x, y); });
     target.Apply();
     const Rect texels(float(x + Margin), float(y + Margin), float(painted->width()), float(painted->height()));
     return Sprite::Create(all.back().texture, texels, border);

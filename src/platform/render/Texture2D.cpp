@@ -18,6 +18,7 @@ std::shared_ptr<Texture2D> Texture2D::Deferred(int width, int height, Painter pa
     texture->height_ = std::max(height, 1);
     texture->pixels_.clear();
     texture->paint_ = std::move(paint);
+    texture->deferred_ = true;
     texture->unpainted_ = true;
     return texture;
 }
@@ -28,16 +29,29 @@ std::shared_ptr<Texture2D> Texture2D::PaintedInBackground(int width, int height,
     return texture;
 }
 
-// Whichever comes first, the worker or a use, paints; the other waits for it. The painter
-// fills a plain canvas, so that nothing sees this texture half painted.
+void Texture2D::PaintLater(Painter paint) {
+    later_.push_back(std::move(paint));
+    unpainted_.store(true, std::memory_order_release);
+}
+
+// A deferred texture's own painting: whichever comes first, the worker or a use, paints, and
+// the other waits for it. The painter fills a plain canvas, so nothing sees this half painted.
+// Then the paintings left for later, in the order they came.
 void Texture2D::Paint() const {
-    std::call_once(painted_, [this] {
-        Texture2D canvas(width_, height_, Color::clear());
-        paint_(canvas);
-        paint_ = nullptr;
-        pixels_ = std::move(canvas.pixels_);
-        unpainted_.store(false, std::memory_order_release);
-    });
+    if (deferred_) {
+        std::call_once(painted_, [this] {
+            Texture2D canvas(width_, height_, Color::clear());
+            paint_(canvas);
+            paint_ = nullptr;
+            pixels_ = std::move(canvas.pixels_);
+            unpainted_.store(false, std::memory_order_release);
+        });
+    }
+    if (later_.empty()) return;
+    const std::vector<Painter> jobs = std::move(later_);
+    later_.clear();
+    unpainted_.store(false, std::memory_order_release);
+    for (const Painter& job : jobs) job(const_cast<Texture2D&>(*this));  // PaintLater takes a non-const texture
 }
 
 void Texture2D::Fill(Color c) {

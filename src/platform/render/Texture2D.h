@@ -28,6 +28,9 @@ public:
     // Painted at once on the painting worker while the caller goes on; the first use waits for
     // it if it is not done. `paint` may touch nothing but the texture it is given.
     static std::shared_ptr<Texture2D> PaintedInBackground(int width, int height, Painter paint);
+    // Runs `paint` on these pixels just before anything next reads or writes them (main thread
+    // only): art placed in a shared page now is copied in when the page is first used.
+    void PaintLater(Painter paint);
 
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
@@ -75,7 +78,9 @@ private:
 
     int width_, height_;
     mutable std::vector<uint8_t> pixels_;
-    mutable Painter paint_;
+    mutable Painter paint_;  // a deferred texture's own painting
+    bool deferred_ = false;
+    mutable std::vector<Painter> later_;
     mutable std::once_flag painted_;
     mutable std::atomic<bool> unpainted_{false};
     uint64_t version_ = 1;

@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/core/Debug.h"
+#include "platform/core/StartupTimes.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gl/GlString.h"
@@ -68,8 +69,10 @@ bool Window::Open(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("The window needs SDL video; no video driver starts: ") + SDL_GetError());
     impl_->videoInitialised = true;
+    StartupTimes::Mark("video started");
     impl_->controllersInitialised = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!impl_->controllersInitialised) Debug::Log(std::string("Game controllers unavailable: ") + SDL_GetError());
+    StartupTimes::Mark("controllers started");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -90,6 +93,7 @@ bool Window::Open(const WindowOptions& options) {
     if (!impl_->window)
         return fail("The window needs an OpenGL 3.3 core context; SDL's '" + Driver() +
                     "' video driver opens no OpenGL window: " + SDL_GetError());
+    StartupTimes::Mark("window created");
     impl_->context = SDL_GL_CreateContext(impl_->window);
     if (!impl_->context)
         return fail("The window needs an OpenGL 3.3 core context; SDL's '" + Driver() + "' video driver offers none: " +
