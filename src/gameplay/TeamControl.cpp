@@ -37,14 +37,17 @@ void TeamControl::RankClosestToLanding() {
     ClosestPlayersToBall = {first, first};
     if (!first) return;
     const Vector3 landing = Ball::MainBall->LandPosition;
+    std::array<float, 2> distance;
+    distance.fill(Vector3::Distance(PositionOf(first), landing));
     for (int i = 1; i < PlayerCount; ++i) {
         Player* p = Players[size_t(i)];
         const float d = Vector3::Distance(PositionOf(p), landing);
-        if (d < Vector3::Distance(PositionOf(ClosestPlayersToBall[0]), landing)) {
-            ClosestPlayersToBall[1] = ClosestPlayersToBall[0];
-            ClosestPlayersToBall[0] = p;
-        } else if (d < Vector3::Distance(PositionOf(ClosestPlayersToBall[1]), landing)) {
+        if (d < distance[0]) {
+            ClosestPlayersToBall = {p, ClosestPlayersToBall[0]};
+            distance = {d, distance[0]};
+        } else if (d < distance[1]) {
             ClosestPlayersToBall[1] = p;
+            distance[1] = d;
         }
     }
 }
