@@ -21,8 +21,7 @@ void GameObject::RefreshHierarchyActivity() {
     for (Transform* child : transform_.children()) child->gameObject()->RefreshHierarchyActivity();
 }
 
-void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+void GameObject::ChangeActive(bool active) {
     bool was = activeInHierarchy();
     activeSelf_ = active;
     RefreshHierarchyActivity();

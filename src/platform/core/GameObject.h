@@ -26,7 +26,10 @@ public:
     bool activeSelf() const { return activeSelf_; }
     // Cached: refreshed down the hierarchy whenever an activity or a parent changes.
     bool activeInHierarchy() const { return activeInHierarchy_; }
-    void SetActive(bool active);
+    // Inline: the game re-asserts markers and brains every frame, and mostly nothing changes.
+    void SetActive(bool active) {
+        if (activeSelf_ != active) ChangeActive(active);
+    }
     bool isDestroyed() const { return destroyed_; }
     bool CompareTag(std::string_view t) const { return tag == t; }
 
@@ -76,6 +79,7 @@ private:
     friend class Component;
     explicit GameObject(std::string objectName);
     void Attach(std::unique_ptr<Component> component);
+    void ChangeActive(bool active);
     // Delivers OnEnable/OnDisable down the hierarchy after an activity change.
     void OnHierarchyActivityMayHaveChanged(bool wasActiveInHierarchy);
     void PropagateActivity(bool nowActive);

@@ -73,9 +73,8 @@ void World::ForEachRunning(Phase phase, Fn&& fn) {
     const size_t count = list.size();  // components added during the phase wait a frame
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        // isActiveAndEnabled, spelled out so that it inlines
-        if (c && (c->phases_ & bit) && c->started_ && c->enabled_ && !c->gameObject_->destroyed_ &&
-            c->gameObject_->activeInHierarchy_)
+        // Every one has started (JoinPhases); isActiveAndEnabled is spelled out so that it inlines.
+        if (c && (c->phases_ & bit) && c->enabled_ && !c->gameObject_->destroyed_ && c->gameObject_->activeInHierarchy_)
             fn(c);
     }
 }
