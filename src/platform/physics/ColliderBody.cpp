@@ -287,7 +287,7 @@ void ColliderBody::RefreshBox() {
 void ColliderBody::RememberTransform() {
     const Transform* t = owner_.transform();
     seenPosition_ = t->position();
-    seenRotation_ = t->rotation();
+    if (mode_ != BodyMode::Mover) seenRotation_ = t->rotation();  // a mover stays upright
     seenScale_ = t->lossyScale();
     watch_.Remember(*t, mode_ != BodyMode::Mover);
 }

@@ -136,26 +136,38 @@ bool FlatTopUnder(const ColliderBody::NearbyStatic& other, const SweptBox& swept
            swept.lo.z() >= other.minZ && swept.hi.z() <= other.maxZ;
 }
 
+// The nearest hit of a sweep so far, as a fraction of the way.
+struct ClosestHit {
+    btScalar fraction = 1;
+    btVector3 normal{0, 0, 0}, point{0, 0, 0};
+    bool hit = false;
+
+    void Take(btScalar at, const btVector3& towards, const btVector3& where) {
+        fraction = at;
+        normal = towards;
+        point = where;
+        hit = true;
+    }
+};
+
 // The capsule's lowest point descends onto the plane y = top.
-void SweepOntoFlatTop(const btCollisionObject& object, btScalar top, const SweptBox& swept, const btVector3& from,
-                      const btVector3& to, btCollisionWorld::ClosestConvexResultCallback& closest) {
+void SweepOntoFlatTop(btScalar top, const SweptBox& swept, const btVector3& from, const btVector3& to,
+                      ClosestHit& closest) {
     const btScalar drop = from.y() - to.y();
     if (!(drop > 0)) return;
     const btScalar fraction = (swept.feet - top) / drop;
-    if (fraction > 1 || !(fraction < closest.m_closestHitFraction)) return;
-    btVector3 normal(0, 1, 0);
+    if (fraction > 1 || !(fraction < closest.fraction)) return;
     btVector3 point = from.lerp(to, fraction);
     point.setY(top);
-    btCollisionWorld::LocalConvexResult hit(&object, nullptr, normal, point, fraction);
-    closest.addSingleResult(hit, true);
+    closest.Take(fraction, btVector3(0, 1, 0), point);
 }
 
 // The moving capsule `self` (from `from` to `to`) against the resting upright `other`: where
 // the distance between their axes, measured in the ground plane, first reaches the sum of the
 // radii. Starting inside the other, only motion that goes deeper is stopped, at once, with the
 // normal pointing apart; motion that leaves is free, so overlapping movers can step apart.
-void SweepOntoUpright(const btCollisionObject& object, const Upright& self, const Upright& other,
-                      const btVector3& from, const btVector3& to, btCollisionWorld::ClosestConvexResultCallback& closest) {
+void SweepOntoUpright(const Upright& self, const Upright& other, const btVector3& from, const btVector3& to,
+                      ClosestHit& closest) {
     const btScalar lowest = std::min(from.y(), to.y()) - self.halfCylinder - self.radius;
     const btScalar highest = std::max(from.y(), to.y()) + self.halfCylinder + self.radius;
     if (highest <= other.Bottom() || lowest >= other.Top()) return;
@@ -173,7 +185,7 @@ void SweepOntoUpright(const btCollisionObject& object, const Upright& self, cons
         fraction = (-along - std::sqrt(discriminant)) / speed2;
         if (fraction > 1) return;
     }
-    if (!(fraction < closest.m_closestHitFraction)) return;
+    if (!(fraction < closest.fraction)) return;
     btVector3 normal(sx + vx * fraction, 0, sz + vz * fraction);
     const btScalar length = normal.length();
     normal = length > btScalar(1e-6) ? normal / length : btVector3(-vx, 0, -vz).normalized();
@@ -181,8 +193,7 @@ void SweepOntoUpright(const btCollisionObject& object, const Upright& self, cons
     // On the other's side, at the height the mover's centre has then.
     point.setY(std::clamp(from.y() + (to.y() - from.y()) * fraction, other.centre.y() - other.halfCylinder,
                           other.centre.y() + other.halfCylinder));
-    btCollisionWorld::LocalConvexResult hit(&object, nullptr, normal, point, fraction);
-    closest.addSingleResult(hit, true);
+    closest.Take(fraction, normal, point);
 }
 
 // Gathers the static colliders whose boxes overlap a region, from the broadphase, leaving out
@@ -237,27 +248,33 @@ SweepHit Sweep(const ColliderBody& mover, const Upright& self, Vector3 from, Vec
                std::span<const Neighbour> movers) {
     const btVector3 btFrom = ToBt(from), btTo = ToBt(to);
     const SweptBox swept = BoxAround(self, btFrom, btTo);
-    btCollisionWorld::ClosestConvexResultCallback closest(btFrom, btTo);
+    ClosestHit closest;
     for (const Neighbour& other : movers)
-        if (other.upright.Touches(swept)) SweepOntoUpright(other.body->body(), self, other.upright, btFrom, btTo, closest);
+        if (other.upright.Touches(swept)) SweepOntoUpright(self, other.upright, btFrom, btTo, closest);
     for (const ColliderBody::NearbyStatic& other : StaticsNear(mover, swept)) {
         if (!TestAabbAgainstAabb2(swept.lo, swept.hi, other.lo, other.hi) ||
             IgnoredPairs::Contains(&mover.owner(), &other.body->owner()))
             continue;
+        if (FlatTopUnder(other, swept)) {
+            SweepOntoFlatTop(other.top, swept, btFrom, btTo, closest);
+            continue;
+        }
+        // Bullet's cast, told the nearest hit so far: it reports only one nearer still.
         const btRigidBody& body = other.body->body();
-        if (FlatTopUnder(other, swept))
-            SweepOntoFlatTop(body, other.top, swept, btFrom, btTo, closest);
-        else
-            btCollisionWorld::objectQuerySingle(&mover.shape(), btTransform(btQuaternion::getIdentity(), btFrom),
-                                                btTransform(btQuaternion::getIdentity(), btTo), const_cast<btRigidBody*>(&body),
-                                                body.getCollisionShape(), body.getWorldTransform(), closest, 0);
+        btCollisionWorld::ClosestConvexResultCallback cast(btFrom, btTo);
+        cast.m_closestHitFraction = closest.fraction;
+        btCollisionWorld::objectQuerySingle(&mover.shape(), btTransform(btQuaternion::getIdentity(), btFrom),
+                                            btTransform(btQuaternion::getIdentity(), btTo), const_cast<btRigidBody*>(&body),
+                                            body.getCollisionShape(), body.getWorldTransform(), cast, 0);
+        // (its hasHit() tells only that the fraction is under 1, which the one it was told may be)
+        if (cast.m_hitCollisionObject) closest.Take(cast.m_closestHitFraction, cast.m_hitNormalWorld, cast.m_hitPointWorld);
     }
     SweepHit hit;
-    if (!closest.hasHit()) return hit;
+    if (!closest.hit) return hit;
     hit.hit = true;
-    hit.fraction = float(closest.m_closestHitFraction);
-    hit.normal = FromBt(closest.m_hitNormalWorld.normalized());
-    hit.point = FromBt(closest.m_hitPointWorld);
+    hit.fraction = float(closest.fraction);
+    hit.normal = FromBt(closest.normal.normalized());
+    hit.point = FromBt(closest.point);
     return hit;
 }
 
