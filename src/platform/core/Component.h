@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -57,6 +58,17 @@ private:
     bool enableNotified_ = false;  // OnEnable delivered and not yet matched by OnDisable
     int order_ = 0;                // creation index within the world
     unsigned phases_ = ~0u;        // bit per World::Phase: the class may override that callback
+
+    // The World::Phase bits of the callbacks that T or a base between it and Component declares.
+    // A class that declares none keeps Component's, and never joins that phase's list.
+    template <class T>
+    static constexpr unsigned PhasesDeclaredBy() {
+        using Callback = void (Component::*)();
+        return (std::is_same_v<decltype(&T::FixedUpdate), Callback> ? 0u : 1u) |
+               (std::is_same_v<decltype(&T::Update), Callback> ? 0u : 2u) |
+               (std::is_same_v<decltype(&T::LateUpdate), Callback> ? 0u : 4u) |
+               (std::is_same_v<decltype(&T::OnGUI), Callback> ? 0u : 8u);
+    }
 };
 
 }  // namespace engine

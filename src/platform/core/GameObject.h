@@ -37,6 +37,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        raw->phases_ = Component::PhasesDeclaredBy<T>();
         Attach(std::move(component));
         return raw;
     }

@@ -105,8 +105,11 @@ void World::JoinPhases(Component* component) {
     // Ordered by creation, so a component's place in each phase does not depend on when it started.
     const auto earlier = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
     if (componentsHaveHoles_) CompactPhaseLists();
-    for (std::vector<Component*>& list : phaseLists_)
+    for (int phase = 0; phase < PhaseCount; ++phase) {
+        if (!(component->phases_ & (1u << phase))) continue;
+        std::vector<Component*>& list = phaseLists_[phase];
         list.insert(std::upper_bound(list.begin(), list.end(), component, earlier), component);
+    }
 }
 
 const std::string* World::Intern(std::string_view name) {

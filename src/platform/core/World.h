@@ -55,7 +55,7 @@ public:
 private:
     friend class GameObject;
     friend class Component;
-    enum Phase { FixedUpdate, Update, LateUpdate, GUI, PhaseCount };
+    enum Phase { FixedUpdate, Update, LateUpdate, GUI, PhaseCount };  // bits as Component::PhasesDeclaredBy
     // The component's class does not override this phase's callback.
     static void LeavePhase(Component* component, Phase phase);
     static GameObject* Register(std::unique_ptr<GameObject> object);

@@ -29,6 +29,12 @@ public:
     std::string id_;
 };
 
+// Declares no callback of its own: it updates through Recorder's.
+class QuietRecorder : public Recorder {
+public:
+    using Recorder::Recorder;
+};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -59,6 +65,12 @@ TEST_F(LifecycleTest, AComponentThatStartsLateStillRunsInCreationOrder) {
     FrameLoop::RunFrame(1 / 60.f);
     EXPECT_EQ(g_log, (std::vector<std::string>{"late.Start", "late.Update", "early.Update", "late.LateUpdate",
                                                "early.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ACallbackInheritedFromABaseClassStillRuns) {
+    GameObject::Create("q")->AddComponent<QuietRecorder>("q");
+    FrameLoop::RunFrame(1 / 60.f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"q.Awake", "q.OnEnable", "q.Start", "q.Update", "q.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InstantiateRunsAwakeAfterTheBuilderFilledTheFields) {
