@@ -8,6 +8,7 @@
 #include "platform/gui/PixelPainter.h"
 #include "platform/gui/SpriteAtlas.h"
 #include "platform/gui/SpriteCache.h"
+#include "platform/gui/SpritePainter.h"
 #include "presentation/LookTextures.h"
 
 namespace Varnel::Dorvalo {
@@ -26,25 +27,24 @@ Color Scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 // The ball's own surface picture wrapped on a lit sphere seen from the front.
 std::shared_ptr<engine::Sprite> PaintBall(const ScriptableObjects::PictureDesign& design) {
     constexpr int Size = 128;
-    constexpr float R = Size / 2.0f - 2;
-    const std::shared_ptr<engine::Texture2D> surface = LookTextures::Ball(design);
-    engine::PixelPainter p(Size, Size);
-    const auto inside = [](float x, float y) {
-        const float dx = x - Size / 2.0f, dy = y - Size / 2.0f;
-        return dx * dx + dy * dy <= R * R;
-    };
-    const auto paint = [&](float x, float y) {
-        const float nx = (x - Size / 2.0f) / R, ny = -(y - Size / 2.0f) / R;
-        const float nz = std::sqrt(std::fmax(0.0f, 1 - nx * nx - ny * ny));
-        const float u = 0.5f + std::atan2(nx, nz) / (2 * std::numbers::pi_v<float>) + 0.1f;
-        const float v = std::acos(std::fmax(-1.0f, std::fmin(1.0f, ny))) / std::numbers::pi_v<float>;
-        const int px = int(u * float(surface->width())) % surface->width();
-        const int py = std::min(surface->height() - 1, int(v * float(surface->height())));
-        const float light = 0.45f + 0.55f * std::fmax(0.0f, -0.35f * nx + 0.45f * ny + 0.82f * nz);
-        return Scaled(surface->GetPixel(px, py), light);
-    };
-    p.Fill(inside, paint);
-    return engine::SpriteAtlas::Add(p.Finish(), {});
+    return engine::SpritePainter::PaintedInAtlas(Size, Size, {}, [surface = LookTextures::Ball(design)](engine::PixelPainter& p) {
+        constexpr float R = Size / 2.0f - 2;
+        const auto inside = [](float x, float y) {
+            const float dx = x - Size / 2.0f, dy = y - Size / 2.0f;
+            return dx * dx + dy * dy <= R * R;
+        };
+        const auto paint = [&](float x, float y) {
+            const float nx = (x - Size / 2.0f) / R, ny = -(y - Size / 2.0f) / R;
+            const float nz = std::sqrt(std::fmax(0.0f, 1 - nx * nx - ny * ny));
+            const float u = 0.5f + std::atan2(nx, nz) / (2 * std::numbers::pi_v<float>) + 0.1f;
+            const float v = std::acos(std::fmax(-1.0f, std::fmin(1.0f, ny))) / std::numbers::pi_v<float>;
+            const int px = int(u * float(surface->width())) % surface->width();
+            const int py = std::min(surface->height() - 1, int(v * float(surface->height())));
+            const float light = 0.45f + 0.55f * std::fmax(0.0f, -0.35f * nx + 0.45f * ny + 0.82f * nz);
+            return Scaled(surface->GetPixel(px, py), light);
+        };
+        p.Fill(inside, paint);
+    });
 }
 
 int MowBand(const std::string& pattern, float u, float v) {

@@ -19,7 +19,6 @@
 #include "platform/gui/PixelPainter.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Shapes.h"
-#include "platform/gui/SpriteAtlas.h"
 #include "platform/gui/SpriteCache.h"
 #include "platform/gui/SpritePainter.h"
 #include "platform/gui/Text.h"
@@ -128,9 +127,8 @@ void PaintMark(engine::PixelPainter& p, Mark mark) {
 
 std::shared_ptr<engine::Sprite> MarkSprite(Mark mark) {
     return engine::SpriteCache::Get("joystick-mark:" + std::to_string(int(mark)), [mark] {
-        engine::PixelPainter painter(MarkTexels, MarkTexels);
-        PaintMark(painter, mark);
-        return engine::SpriteAtlas::Add(painter.Finish(), {});
+        return engine::SpritePainter::PaintedInAtlas(MarkTexels, MarkTexels, {},
+                                                     [mark](engine::PixelPainter& painter) { PaintMark(painter, mark); });
     });
 }
 

@@ -133,16 +133,6 @@ void PaintIcon(PixelPainter& p, IconShape shape, Color c) {
     }
 }
 
-// A w x h picture placed in the atlas now and painted on the worker meanwhile.
-std::shared_ptr<Sprite> InAtlas(int w, int h, SpriteBorder border, std::function<void(PixelPainter&)> paint) {
-    auto texture = Texture2D::PaintedInBackground(w, h, [paint = std::move(paint)](Texture2D& t) {
-        PixelPainter p(t.width(), t.height());
-        paint(p);
-        t.SetPixels(p.Finish()->pixels());
-    });
-    return SpriteAtlas::Add(texture, border);
-}
-
 }  // namespace
 
 std::shared_ptr<Sprite> SpritePainter::White() {
@@ -157,7 +147,7 @@ std::shared_ptr<Sprite> SpritePainter::RoundedPanel(Color fill, int radius, Colo
     return SpriteCache::Get(Key("panel", {radius, borderWidth}, {fill, border}), [=] {
         const int edge = std::max(radius, borderWidth) + 1;
         const float e = float(edge);
-        return InAtlas(2 * edge + 4, 2 * edge + 4, SpriteBorder{e, e, e, e}, [=](PixelPainter& p) {
+        return PaintedInAtlas(2 * edge + 4, 2 * edge + 4, SpriteBorder{e, e, e, e}, [=](PixelPainter& p) {
             PaintPanel(p, radius, border, borderWidth, [fill](float, float) { return fill; });
         });
     });
@@ -169,7 +159,7 @@ std::shared_ptr<Sprite> SpritePainter::GradientPanel(Color top, Color bottom, in
     return SpriteCache::Get(Key("gradient", {radius, borderWidth}, {top, bottom, border}), [=] {
         const int edge = std::max(radius, borderWidth) + 1;
         const float e = float(edge);
-        return InAtlas(2 * edge + 4, kGradientHeight, SpriteBorder{e, 0, e, 0}, [=](PixelPainter& p) {
+        return PaintedInAtlas(2 * edge + 4, kGradientHeight, SpriteBorder{e, 0, e, 0}, [=](PixelPainter& p) {
             const float h = float(kGradientHeight);
             PaintPanel(p, radius, border, borderWidth, [=](float, float y) { return Color::Lerp(top, bottom, y / h); });
         });
@@ -179,7 +169,7 @@ std::shared_ptr<Sprite> SpritePainter::GradientPanel(Color top, Color bottom, in
 std::shared_ptr<Sprite> SpritePainter::Circle(Color fill, int diameter) {
     diameter = std::max(diameter, 2);
     return SpriteCache::Get(Key("circle", {diameter}, {fill}), [=] {
-        return InAtlas(diameter, diameter, {}, [=](PixelPainter& p) {
+        return PaintedInAtlas(diameter, diameter, {}, [=](PixelPainter& p) {
             const float r = float(diameter) / 2;
             p.FillSolid([r](float x, float y) { return Shapes::InCircle(x, y, {r, r}, r); }, fill);
         });
@@ -189,7 +179,7 @@ std::shared_ptr<Sprite> SpritePainter::Circle(Color fill, int diameter) {
 std::shared_ptr<Sprite> SpritePainter::Ring(Color colour, int diameter, int thickness) {
     diameter = std::max(diameter, 2);
     return SpriteCache::Get(Key("ring", {diameter, thickness}, {colour}), [=] {
-        return InAtlas(diameter, diameter, {}, [=](PixelPainter& p) {
+        return PaintedInAtlas(diameter, diameter, {}, [=](PixelPainter& p) {
             const float r = float(diameter) / 2, inner = std::max(0.0f, r - float(thickness));
             p.FillSolid([=](float x, float y) { return Shapes::InCircle(x, y, {r, r}, r) && !Shapes::InCircle(x, y, {r, r}, inner); },
                         colour);
@@ -200,10 +190,20 @@ std::shared_ptr<Sprite> SpritePainter::Ring(Color colour, int diameter, int thic
 std::shared_ptr<Sprite> SpritePainter::Icon(IconShape shape, Color colour, int size) {
     size = std::max(size, 8);
     return SpriteCache::Get(Key("icon", {int(shape), size}, {colour}), [=] {
-        std::shared_ptr<Sprite> sprite = InAtlas(size, size, {}, [=](PixelPainter& p) { PaintIcon(p, shape, colour); });
+        std::shared_ptr<Sprite> sprite = PaintedInAtlas(size, size, {}, [=](PixelPainter& p) { PaintIcon(p, shape, colour); });
         sprite->mirrorsWithLayout = shape == IconShape::ArrowLeft || shape == IconShape::ArrowRight;
         return sprite;
     });
+}
+
+std::shared_ptr<Sprite> SpritePainter::PaintedInAtlas(int w, int h, SpriteBorder border,
+                                                      std::function<void(PixelPainter&)> paint) {
+    auto texture = Texture2D::PaintedInBackground(w, h, [paint = std::move(paint)](Texture2D& t) {
+        PixelPainter p(t.width(), t.height());
+        paint(p);
+        t.SetPixels(p.Finish()->pixels());
+    });
+    return SpriteAtlas::Add(texture, border);
 }
 
 }  // namespace engine

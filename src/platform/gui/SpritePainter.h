@@ -4,12 +4,15 @@
 // their texture rectangle (images, GUI::DrawSprite), not as whole textures.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/gui/Sprite.h"
 #include "platform/render/Color.h"
 
 namespace engine {
+
+class PixelPainter;
 
 // The Pointer shapes are solid triangles with a dark rim, readable on any background.
 enum class IconShape : uint8_t {
@@ -29,6 +32,11 @@ public:
     static std::shared_ptr<Sprite> Circle(Color fill, int diameter = 64);
     static std::shared_ptr<Sprite> Ring(Color colour, int diameter = 64, int thickness = 6);
     static std::shared_ptr<Sprite> Icon(IconShape shape, Color colour, int size = 64);
+
+    // A w x h picture placed in the atlas now and painted by `paint` on the painting worker
+    // meanwhile; `paint` may use only what it holds by value.
+    static std::shared_ptr<Sprite> PaintedInAtlas(int w, int h, SpriteBorder border,
+                                                  std::function<void(PixelPainter&)> paint);
 };
 
 }  // namespace engine
