@@ -62,7 +62,9 @@ static int OwnerOfObject(const char* path) {
         ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
         if (n > 0) exe[n] = 0;
     }
-    return strcmp(path, exe) == 0 || base == path ? Game : Other;
+    /* The executable may be named as it was started (a relative path). */
+    char resolved[4096];
+    return strcmp(path, exe) == 0 || (realpath(path, resolved) && strcmp(resolved, exe) == 0) ? Game : Other;
 }
 
 static int OwnerOfAddress(uintptr_t address, uintptr_t* offset) {

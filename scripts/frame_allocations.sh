@@ -37,7 +37,7 @@ LP_NUM_THREADS=2 FRAME_ALLOCS_FROM="$from" FRAME_ALLOCS_TO="$to" xvfb-run -a -s 
 grep '^frame_allocations' "$work/log" | while IFS= read -r line; do
   site=${line##* game site }
   if [ "$site" != "$line" ]; then
-    where=$(addr2line -f -C -e "$binary" "$site" | head -1 | sed 's/(.*//')
+    where=$(addr2line -f -C -e "$binary" "$site" | sed -n '1{s/(.*//;p}')
     line="${line% at game site *} in $where"
   fi
   echo "$line"
