@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -163,6 +164,53 @@ TEST_P(ScreenshotTest, MainTextureOffsetScrollsAndInstancesKeepTheirOwnColour) {
     EXPECT_GT(rightOfLeft.r, 200);
     EXPECT_GT(leftOfRight.r, 200);  // the shared material did not scroll
     EXPECT_LT(leftOfRight.g, 50);
+}
+
+// Small meshes of one material in a row are copied into one streamed draw in world space: the
+// picture must be the one their own draws give, turned, scaled and mirrored alike.
+TEST_P(ScreenshotTest, SmallMeshesOfOneMaterialDrawAsOneAndLookAsTheirOwnDraws) {
+    GameObject* camObject = GameObject::Create("Camera");
+    camObject->transform()->localPosition = {0, 4, -10};
+    camObject->transform()->LookAt({0, 0, 0});
+    camObject->AddComponent<Camera>();
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles({40, 30, 0});
+    sun->AddComponent<Light>();
+    // Centred behind the boxes, so it sorts after them and they stay in one row.
+    Add("Ground", MeshFactory::Plane(80, 80), Material::Create(ShaderKind::Lit, Color(0.2f, 0.6f, 0.2f)), {0, 0, 20});
+    auto orange = Material::Create(ShaderKind::Lit, Color(0.9f, 0.5f, 0.1f));
+    const struct { Vector3 at, euler, scale; } boxes[] = {
+        {{-3, 1, 0}, {0, 0, 0}, {1, 1, 1}},
+        {{0, 1, 1}, {20, 45, 10}, {1, 2, 0.5f}},
+        {{3, 0.5f, -1}, {0, -30, 0}, {-1, 1, 1}},  // mirrored
+    };
+    std::vector<MeshRenderer*> renderers;
+    for (const auto& b : boxes) {
+        GameObject* box = Add("Box", MeshFactory::Box({1, 1, 1}), orange, b.at);
+        box->transform()->SetEulerAngles(b.euler);
+        box->transform()->localScale = b.scale;
+        renderers.push_back(box->GetComponent<MeshRenderer>());
+    }
+    const auto picture = [&](const char* name, int& drawCalls) {
+        Graphics::RenderFrame();
+        drawCalls = Graphics::stats().drawCalls;
+        ScratchDir dir;
+        PngPicture image;
+        EXPECT_TRUE(Graphics::WriteScreenshot(dir.File(name)) && image.Load(dir.File(name)));
+        return image;
+    };
+    int together = 0, apart = 0;
+    const PngPicture streamed = picture("together.png", together);
+    for (MeshRenderer* r : renderers) r->material();  // each its own copy: no longer one material
+    const PngPicture own = picture("apart.png", apart);
+    EXPECT_EQ(together, apart - 2);
+    int differing = 0;
+    for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x) {
+            const Rgb a = streamed.At(x, y), b = own.At(x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+    EXPECT_EQ(differing, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Msaa, ScreenshotTest, ::testing::Values(0, 4),

@@ -31,6 +31,12 @@ namespace {
 
 uint32_t gNextGeneration = 1;
 
+// Small meshes drawn in runs of one material cost less copied into the stream, moved into world
+// space, than as a draw each; meshes rebuilt every frame go there too, whatever their size. The
+// stream holds a few frames of them before it is renewed.
+constexpr int kStreamedVertexLimit = 128;
+constexpr uint32_t kStreamVertices = 1 << 16, kStreamIndices = 1 << 17;
+
 int FogModeIndex() {
     if (!RenderSettings::fog) return 0;
     switch (RenderSettings::fogMode) {
@@ -82,6 +88,7 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const GraphicsOptions& 
 GlRenderBackend::GlRenderBackend(const GraphicsOptions& options, uint32_t generation)
     : generation_(generation),
       resources_(generation),
+      stream_(kStreamVertices, kStreamIndices),
       target_(options.fxaa ? GlFramebuffer::Kind::Texture : GlFramebuffer::Kind::Multisampled, options.msaaSamples) {
     description_ = "OpenGL " + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) + ", " +
                    (options.fxaa ? std::string("FXAA")
@@ -317,24 +324,89 @@ void GlRenderBackend::SetSkin(const DrawItem& item) {
 }
 
 void GlRenderBackend::DrawItems(const std::vector<DrawItem>& items, RenderStats& stats) {
-    for (const DrawItem& item : items) {
-        UseSurface(item.bones ? skinned_ : plain_);
-        if (item.material != boundMaterial_) {
-            ApplyMaterial(*item.material);
-            boundMaterial_ = item.material;
+    for (size_t i = 0; i < items.size();) {
+        const size_t end = StreamedRunEnd(items, i);
+        if (end > i) {
+            DrawStreamed(&items[i], items.data() + end, stats);
+            i = end;
+        } else {
+            Draw(items[i++], stats);
         }
-        if (item.bones) SetSkin(item);
-        const Mesh::SubMesh range = item.mesh->GetSubMeshes(item.subMesh, item.subMeshCount);
-        if (range.indexCount == 0) continue;
-        resources_.BindMesh(*item.mesh);
-        const MeshUniforms& u = surface_->u;
-        glUniformMatrix4fv(u.model, 1, GL_FALSE, item.localToWorld.m);
-        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, NormalMatrix::Of(item.localToWorld).m);
-        glDrawElements(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(uintptr_t(range.indexStart) * sizeof(uint32_t)));
-        ++stats.drawCalls;
-        stats.triangles += int(range.indexCount / 3);
     }
+}
+
+// The end of the run of streamable draws with the material of items[first] that fits the stream;
+// `first` when a draw of its own does better (a lone static mesh keeps its own buffers).
+size_t GlRenderBackend::StreamedRunEnd(const std::vector<DrawItem>& items, size_t first) const {
+    const auto streamable = [](const DrawItem& item) {
+        return !item.bones && (item.mesh->dynamic || item.mesh->vertexCount() <= kStreamedVertexLimit) &&
+               item.mesh->vertexCount() > 0 && item.mesh->GetSubMeshes(item.subMesh, item.subMeshCount).indexCount > 0;
+    };
+    uint32_t vertices = 0, indices = 0;
+    size_t end = first;
+    for (; end < items.size(); ++end) {
+        const DrawItem& item = items[end];
+        if (item.material != items[first].material || !streamable(item)) break;
+        vertices += uint32_t(item.mesh->vertexCount());
+        indices += item.mesh->GetSubMeshes(item.subMesh, item.subMeshCount).indexCount;
+        if (!stream_.Fits(vertices, indices)) break;
+    }
+    return end - first > 1 || (end > first && items[first].mesh->dynamic) ? end : first;
+}
+
+void GlRenderBackend::Draw(const DrawItem& item, RenderStats& stats) {
+    UseSurface(item.bones ? skinned_ : plain_);
+    if (item.material != boundMaterial_) {
+        ApplyMaterial(*item.material);
+        boundMaterial_ = item.material;
+    }
+    if (item.bones) SetSkin(item);
+    const Mesh::SubMesh range = item.mesh->GetSubMeshes(item.subMesh, item.subMeshCount);
+    if (range.indexCount == 0) return;
+    resources_.BindMesh(*item.mesh);
+    const MeshUniforms& u = surface_->u;
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, item.localToWorld.m);
+    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, NormalMatrix::Of(item.localToWorld).m);
+    glDrawElements(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(uintptr_t(range.indexStart) * sizeof(uint32_t)));
+    ++stats.drawCalls;
+    stats.triangles += int(range.indexCount / 3);
+}
+
+// One draw for a run of one material, its meshes copied into the stream in world space in the
+// run's order, so they cover one another as their own draws would have.
+void GlRenderBackend::DrawStreamed(const DrawItem* first, const DrawItem* end, RenderStats& stats) {
+    uint32_t vertices = 0, indices = 0;
+    for (const DrawItem* item = first; item != end; ++item) {
+        vertices += uint32_t(item->mesh->vertexCount());
+        indices += item->mesh->GetSubMeshes(item->subMesh, item->subMeshCount).indexCount;
+    }
+    UseSurface(plain_);
+    if (first->material != boundMaterial_) {
+        ApplyMaterial(*first->material);
+        boundMaterial_ = first->material;
+    }
+    const GlStreamBuffer::Span span = stream_.Map(vertices, indices);
+    GlVertex* vertex = span.vertices;
+    uint32_t* index = span.indices;
+    uint32_t base = 0;
+    for (const DrawItem* item = first; item != end; ++item) {
+        const Mesh& mesh = *item->mesh;
+        const NormalMatrix normals = NormalMatrix::Of(item->localToWorld);
+        for (size_t v = 0; v < mesh.vertices.size(); ++v) *vertex++ = GlVertex::From(mesh, v, item->localToWorld, normals);
+        const Mesh::SubMesh range = mesh.GetSubMeshes(item->subMesh, item->subMeshCount);
+        for (uint32_t i = range.indexStart; i < range.indexStart + range.indexCount; ++i) *index++ = mesh.indices[i] + base;
+        base += uint32_t(mesh.vertices.size());
+    }
+    stream_.Unmap();
+    const MeshUniforms& u = surface_->u;
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, Matrix4x4::identity().m);
+    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, NormalMatrix{}.m);
+    glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(indices), GL_UNSIGNED_INT,
+                             reinterpret_cast<const void*>(uintptr_t(span.firstIndex) * sizeof(uint32_t)),
+                             GLint(span.baseVertex));
+    ++stats.drawCalls;
+    stats.triangles += int(indices / 3);
 }
 
 void GlRenderBackend::WaitForGpu() { glFinish(); }

@@ -13,6 +13,7 @@
 #include "platform/render/gl/GlFramebuffer.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlResources.h"
+#include "platform/render/gl/GlStreamBuffer.h"
 
 namespace engine {
 
@@ -54,6 +55,9 @@ private:
     void UseSurface(SurfaceProgram& surface);
     void DrawSky(const RenderView& view, RenderStats& stats);
     void DrawItems(const std::vector<DrawItem>& items, RenderStats& stats);
+    void Draw(const DrawItem& item, RenderStats& stats);
+    size_t StreamedRunEnd(const std::vector<DrawItem>& items, size_t first) const;
+    void DrawStreamed(const DrawItem* first, const DrawItem* end, RenderStats& stats);
     void ApplyMaterial(const Material& m);
     void SetSkin(const DrawItem& item);
     void DrawFxaa();
@@ -64,6 +68,7 @@ private:
 
     uint32_t generation_;
     GlResources resources_;
+    GlStreamBuffer stream_;
     GlFramebuffer target_;
     SurfaceProgram plain_, skinned_;
     SurfaceProgram* surface_ = nullptr;  // in use; null after another program ran

@@ -55,17 +55,7 @@ void GlResources::CreateMeshObjects(const Mesh& mesh) {
     glBindVertexArray(h.ids[0]);
     glBindBuffer(GL_ARRAY_BUFFER, h.ids[1]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, h.ids[2]);
-    const GLsizei stride = sizeof(PackedVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(PackedVertex, position));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(PackedVertex, normal));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(PackedVertex, uv));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(PackedVertex, color));
-    glEnableVertexAttribArray(4);
-    glVertexAttribIPointer(4, 2, GL_UNSIGNED_BYTE, stride, (void*)offsetof(PackedVertex, skin));
+    GlVertex::DescribeLayout();
 }
 
 // Each vertex's bone, and the sub-mesh that uses it as its material slot.
@@ -83,14 +73,7 @@ void GlResources::UploadMesh(const Mesh& mesh) {
     GpuHandle& h = mesh.gpu();
     const size_t n = mesh.vertices.size();
     scratch_.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        PackedVertex& v = scratch_[i];
-        const Vector3 p = mesh.vertices[i];
-        const Vector3 nrm = i < mesh.normals.size() ? mesh.normals[i] : Vector3::up();
-        const Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2();
-        const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
-        v = {{p.x, p.y, p.z}, {nrm.x, nrm.y, nrm.z}, {uv.x, uv.y}, {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}, {}};
-    }
+    for (size_t i = 0; i < n; ++i) scratch_[i] = GlVertex::From(mesh, i);
     if (!mesh.boneIndices.empty()) PackSkin(mesh);
     const GLenum usage = mesh.dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     const uint32_t vertices = uint32_t(n), indices = uint32_t(mesh.indices.size());
@@ -98,8 +81,8 @@ void GlResources::UploadMesh(const Mesh& mesh) {
     const uint32_t vCap = mesh.dynamic ? std::max(h.vertexCapacity, RoundUpPow2(vertices)) : vertices;
     const uint32_t iCap = mesh.dynamic ? std::max(h.indexCapacity, RoundUpPow2(indices)) : indices;
     glBindBuffer(GL_ARRAY_BUFFER, h.ids[1]);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vCap * sizeof(PackedVertex)), nullptr, usage);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices * sizeof(PackedVertex)), scratch_.data());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vCap * sizeof(GlVertex)), nullptr, usage);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices * sizeof(GlVertex)), scratch_.data());
     if (h.indexVersion != mesh.indexVersion()) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(iCap * sizeof(uint32_t)), nullptr, usage);
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(indices * sizeof(uint32_t)), mesh.indices.data());

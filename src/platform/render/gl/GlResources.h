@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/render/gl/GlVertex.h"
+
 namespace engine {
 
 class Mesh;
@@ -23,20 +25,13 @@ public:
     void BindTexture(const Texture2D& texture);
 
 private:
-    struct PackedVertex {
-        float position[3];
-        float normal[3];
-        float uv[2];
-        uint8_t color[4];
-        uint8_t skin[4];  // bone, material slot (skinned meshes only)
-    };
     void PackSkin(const Mesh& mesh);
     void CreateMeshObjects(const Mesh& mesh);
     void UploadMesh(const Mesh& mesh);
     void UploadTexture(const Texture2D& texture);
 
     uint32_t generation_;
-    std::vector<PackedVertex> scratch_;  // kept between uploads: streaming meshes do not allocate
+    std::vector<GlVertex> scratch_;  // kept between uploads: streaming meshes do not allocate
 };
 
 }  // namespace engine
