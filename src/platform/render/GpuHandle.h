@@ -29,8 +29,9 @@ struct GpuHandle {
         uint32_t context;
         uint32_t ids[3];
     };
-    // The backend drains this once a frame, deleting names of its own context.
-    static std::vector<Released>& releaseQueue();
+    // The backend takes these once a frame and deletes the names of its own context. A
+    // resource may die on a worker (the last owner of a texture painted in the background).
+    static std::vector<Released> TakeReleased();
 };
 
 }  // namespace engine

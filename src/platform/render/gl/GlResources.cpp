@@ -32,8 +32,7 @@ void UploadMipLevels(const Texture2D& t) {
 }  // namespace
 
 void GlResources::DeleteReleased() {
-    auto& queue = GpuHandle::releaseQueue();
-    for (const GpuHandle::Released& r : queue) {
+    for (const GpuHandle::Released& r : GpuHandle::TakeReleased()) {
         if (r.context != generation_) continue;
         if (r.kind == GpuHandle::Kind::Texture) {
             glDeleteTextures(1, &r.ids[0]);
@@ -42,7 +41,6 @@ void GlResources::DeleteReleased() {
             glDeleteBuffers(2, &r.ids[1]);
         }
     }
-    queue.clear();
 }
 
 void GlResources::CreateMeshObjects(const Mesh& mesh) {
