@@ -2,8 +2,8 @@
 # Times the game's start to its first presented frame, for the main menu and for a quick match:
 # each run opens a window on one Xvfb started beforehand (its own start is not counted), draws one
 # frame and quits. Reports the median over the runs of the time from launch to the first frame
-# on screen, and the median time of each phase of the start (DORVALO_START_TIMES). The machine
-# may be shared: medians, pinned cores.
+# on screen, and the median time of each phase of the start (DORVALO_START_TIMES; a build that
+# logs no phases is timed to its exit instead). The machine may be shared: medians, pinned cores.
 #
 #   scripts/start_timing.sh [--binary PATH] [--cores LIST] [--threads N] [--runs N] [--cold]
 #     --cores    taskset core list for the game and the rasteriser threads (default 10)
@@ -60,7 +60,7 @@ def run(args):
         if not m: continue
         phases[m.group(1)] = float(m.group(3))
         if m.group(1) == "first frame presented": presented = float(m.group(4))
-    if presented is None: sys.exit("start_timing.sh: the game logged no presented frame")
+    if presented is None: presented = ended  # a build without phase lines: the whole process
     return 1e3 * (presented - launched), 1e3 * (ended - launched), phases
 
 for name, args in (("menu", []), ("match", ["--match"])):
