@@ -18,8 +18,12 @@ void KinematicVelocity(const btTransform& from, const btTransform& to, btScalar 
         btTransformUtil::calculateVelocity(from, to, timeStep, linear, angular);
         return;
     }
-    linear = (to.getOrigin() - from.getOrigin()) / timeStep;
+    linear = UprightVelocity(from, to, timeStep);
     angular.setValue(0, 0, 0);
+}
+
+btVector3 UprightVelocity(const btTransform& from, const btTransform& to, btScalar timeStep) {
+    return (to.getOrigin() - from.getOrigin()) / timeStep;
 }
 
 void BulletWorld::saveKinematicState(btScalar timeStep) {

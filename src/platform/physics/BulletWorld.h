@@ -9,6 +9,8 @@ namespace engine::bullet {
 // bit as Bullet works it out.
 void KinematicVelocity(const btTransform& from, const btTransform& to, btScalar timeStep, btVector3& linear,
                        btVector3& angular);
+// The same for two unrotated poses, whose turn is none: the linear part.
+btVector3 UprightVelocity(const btTransform& from, const btTransform& to, btScalar timeStep);
 
 class BulletWorld : public btDiscreteDynamicsWorld {
 public:

@@ -366,7 +366,10 @@ void ColliderBody::StepBounds(float dt, btVector3& lo, btVector3& hi) const {
 void ColliderBody::Park(float dt) {
     if (!movesByCommand()) return;
     btVector3 linear(0, 0, 0), angular(0, 0, 0);
-    if (movesThisStep_) KinematicVelocity(stepStart_, stepEnd_, dt, linear, angular);
+    if (movesThisStep_ && mode_ == BodyMode::Mover)
+        linear = UprightVelocity(stepStart_, stepEnd_, dt);  // a mover's poses are always unrotated
+    else if (movesThisStep_)
+        KinematicVelocity(stepStart_, stepEnd_, dt, linear, angular);
     body_->setInterpolationWorldTransform(stepEnd_);  // the body already stands at stepEnd_
     body_->setLinearVelocity(linear);
     body_->setAngularVelocity(angular);
