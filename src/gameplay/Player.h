@@ -230,6 +230,10 @@ private:
     int movedFrame_ = -1;  // frame of the last displacement
     engine::Quaternion spineBeforeLean_;
     engine::Quaternion spineAfterLean_;
+    // The last facing asked of the root transform and the rotation it gave: asking it again
+    // gives the same rotation, without the square roots and divisions.
+    Vector3 facedDirection_;
+    engine::Quaternion facedRotation_;
 };
 
 }  // namespace Varnel::Dorvalo::Gameplay

@@ -2,6 +2,7 @@
 #include "gameplay/Player.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "gameplay/Ball.h"
 #include "platform/core/Time.h"
@@ -19,14 +20,21 @@ constexpr float SnapDegrees = 5.0f;
 constexpr float ReachHeight = 1.0f;
 constexpr float ReachRadius = 2.0f;
 
-// Whether the angle of this cosine is at most SnapDegrees. The arc cosine is taken only close
-// to the limit, where the two could disagree.
-bool WithinSnap(float cosine) {
+// Whether Vector3::Angle(from, to) <= SnapDegrees. Away from the limit the squares of the dot
+// product and the lengths decide, with no root, division or arc cosine; only close to it, or
+// for vectors so short that Angle calls them zero, is the angle itself measured.
+bool WithinSnap(Vector3 from, Vector3 to) {
     static const float snapCosine = std::cos(SnapDegrees * engine::Mathf::Deg2Rad);
-    constexpr float margin = 1e-4f;  // about 0.07 degrees here, far above float error
-    if (cosine > snapCosine + margin) return true;
-    if (cosine < snapCosine - margin) return false;
-    return std::acos(cosine) * engine::Mathf::Rad2Deg <= SnapDegrees;
+    constexpr float margin = 1e-4f;  // in the cosine: about 0.07 degrees here, far above float error
+    const float lengths = from.sqrMagnitude() * to.sqrMagnitude();
+    if (lengths >= 1e-28f) {
+        const float dot = Vector3::Dot(from, to);
+        if (dot <= 0) return false;
+        const float high = snapCosine + margin, low = snapCosine - margin;
+        if (dot * dot > high * high * lengths) return true;
+        if (dot * dot < low * low * lengths) return false;
+    }
+    return Vector3::Angle(from, to) <= SnapDegrees;
 }
 
 }  // namespace
@@ -41,7 +49,18 @@ Vector3 Player::Forward() const { return transform()->forward(); }
 // A zero direction keeps the present facing.
 void Player::SetForward(Vector3 direction) {
     if (direction.sqrMagnitude() < 1e-10f) return;
-    transform()->SetForward(direction);
+    engine::Transform* t = transform();
+    if (t->parent()) {
+        t->SetForward(direction);
+        return;
+    }
+    // A footballer who stands or runs straight asks for the very same facing frame after frame.
+    if (std::memcmp(&direction, &facedDirection_, sizeof direction) != 0) {
+        t->SetForward(direction);
+        facedDirection_ = direction;
+        facedRotation_ = t->localRotation;
+    }
+    t->localRotation = facedRotation_;
 }
 
 void Player::MoveTowardTarget() {
@@ -56,7 +75,7 @@ void Player::RotateTowardDirection(Vector3 dir) {
     const Vector3 target = Horizontal(dir);
     if (target.sqrMagnitude() < 1e-10f) return;
     const Vector3 forward = Forward();
-    if (WithinSnap(Vector3::AngleCosine(forward, target))) {
+    if (WithinSnap(forward, target)) {
         SetForward(target);
         return;
     }

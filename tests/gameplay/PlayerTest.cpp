@@ -325,6 +325,22 @@ TEST_F(PlayerStateMachine, EntryActionsDriveTheAnimator) {
     EXPECT_NE(log.Describe().find("Warm1 -> Header"), std::string::npos);
 }
 
+TEST_F(PlayerStateMachine, TurningSnapsWithinFiveDegreesElseStepsTowardTheTargetsSide) {
+    Player* p = Add(away, {0, 0, 0});
+    Begin();
+    const float step = 800 * engine::Time::deltaTime;  // the turn rate, degrees a second
+    struct Case {
+        float degrees;  // of the asked direction from the facing, anticlockwise seen from above
+        float turned;
+    };
+    for (const Case c : {Case{0, 0}, {3, 3}, {-4.9f, -4.9f}, {5.1f, step}, {-5.1f, -step}, {90, step}, {-170, -step}}) {
+        p->transform()->localRotation = engine::Quaternion::identity();
+        p->RotateTowardDirection(engine::Quaternion::AngleAxis(c.degrees, Vector3::up()) * Vector3(0, 0, 3));
+        const Vector3 facing = p->transform()->forward();
+        EXPECT_NEAR(Vector3::SignedAngle(Vector3::forward(), facing, Vector3::up()), c.turned, 0.01f) << c.degrees;
+    }
+}
+
 TEST_F(PlayerStateMachine, FrozenFootballerKeepsStateAndPlace) {
     Player* p = Add(away, {3, 0, 3});
     Begin();

@@ -34,13 +34,12 @@ Vector3 Vector3::Reflect(Vector3 direction, Vector3 normal) {
     return direction - normal * (2.0f * Dot(normal, direction));
 }
 
-float Vector3::AngleCosine(Vector3 from, Vector3 to) {
+float Vector3::Angle(Vector3 from, Vector3 to) {
     float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-    if (denominator < 1e-15f) return 1.0f;
-    return Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
+    if (denominator < 1e-15f) return 0.0f;
+    float dot = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
+    return std::acos(dot) * Mathf::Rad2Deg;
 }
-
-float Vector3::Angle(Vector3 from, Vector3 to) { return std::acos(AngleCosine(from, to)) * Mathf::Rad2Deg; }
 
 float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     float unsignedAngle = Angle(from, to);

@@ -41,8 +41,6 @@ struct Vector3 {
     static Vector3 Reflect(Vector3 direction, Vector3 normal);
     // Unsigned angle in degrees; 0 when either vector is zero.
     static float Angle(Vector3 from, Vector3 to);
-    // The cosine of that angle, in [-1, 1]; 1 when either vector is zero.
-    static float AngleCosine(Vector3 from, Vector3 to);
     // Angle in degrees, negative when the turn from `from` to `to` is clockwise about `axis`.
     static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
     // Rotates `current` toward `target` by at most maxRadiansDelta, changing length by at most
