@@ -213,6 +213,42 @@ TEST_P(ScreenshotTest, SmallMeshesOfOneMaterialDrawAsOneAndLookAsTheirOwnDraws) 
     EXPECT_EQ(differing, 0);
 }
 
+TEST_P(ScreenshotTest, CutOutTexelsShowWhatIsBehindAndFogDimsAGlowInsteadOfTintingIt) {
+    GameObject* camObject = GameObject::Create("Camera");
+    camObject->transform()->localPosition = {0, 0, -5};
+    Camera* cam = camObject->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 1;
+    cam->clearFlags = Camera::ClearFlags::SolidColor;
+    cam->backgroundColor = Color::black();
+    Add("Backdrop", MeshFactory::Quad(2, 2), Material::Create(ShaderKind::Unlit, Color::blue()), {-1, 0, 1});
+    auto holed = std::make_shared<Texture2D>(2, 1, Color::red());  // left texel see-through
+    holed->filterMode = FilterMode::Point;
+    holed->SetPixel(0, 0, Color(1, 0, 0, 0));
+    auto cutout = Material::Create(ShaderKind::Unlit);
+    cutout->mainTexture = holed;
+    cutout->alphaCutout = true;
+    Add("Cutout", MeshFactory::Quad(1, 2), cutout, {-1, 0, 0});
+    Add("Glow", MeshFactory::Quad(1, 1), Material::Create(ShaderKind::Additive, Color::white()), {1, 0, 200});
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = FogMode::ExponentialSquared;
+    RenderSettings::fogDensity = 0.02f;  // nothing left of the glow at 205 m, all of the rest near by
+    RenderSettings::fogColor = Color(1, 0, 1);
+    Graphics::RenderFrame();
+    ScratchDir dir;
+    ASSERT_TRUE(Graphics::WriteScreenshot(dir.File("variants.png")));
+    PngPicture image;
+    ASSERT_TRUE(image.Load(dir.File("variants.png")));
+    const Rgb hole = At(image, cam->WorldToScreenPoint({-1.25f, 0, 0}));
+    const Rgb solid = At(image, cam->WorldToScreenPoint({-0.75f, 0, 0}));
+    const Rgb glow = At(image, cam->WorldToScreenPoint({1, 0, 200}));
+    EXPECT_GT(hole.b, 200);
+    EXPECT_LT(hole.r, 50);
+    EXPECT_GT(solid.r, 200);
+    EXPECT_LT(solid.b, 50);
+    EXPECT_LT(glow.r + glow.g + glow.b, 30);
+}
+
 INSTANTIATE_TEST_SUITE_P(Msaa, ScreenshotTest, ::testing::Values(0, 4),
                          [](const auto& info) { return "Samples" + std::to_string(info.param); });
 

@@ -106,27 +106,11 @@ GlRenderBackend::~GlRenderBackend() {
     skyDome_.gpu().context = 0;
 }
 
-bool GlRenderBackend::BuildSurfaceProgram(SurfaceProgram& surface, const char* header, std::string& error) {
-    const std::string vertex = std::string(header) + GlShaderSources::kMeshVertex;
-    if (!surface.program.Build(vertex.c_str(), GlShaderSources::kMeshFragment, error)) return false;
-    const GlProgram& m = surface.program;
-    surface.u = {m.Uniform("uModel"),        m.Uniform("uNormalMatrix"), m.Uniform("uViewProjection"),
-                 m.Uniform("uTexST"),        m.Uniform("uMainTex"),      m.Uniform("uTextured"),
-                 m.Uniform("uColor"),
-                 m.Uniform("uLit"),          m.Uniform("uCutout"),       m.Uniform("uAdditive"),
-                 m.Uniform("uSunDirection"), m.Uniform("uSunColor"),     m.Uniform("uAmbient"),
-                 m.Uniform("uCameraPosition"), m.Uniform("uFogMode"),    m.Uniform("uFogColor"),
-                 m.Uniform("uFogParams"),    m.Uniform("uLightPool"),
-                 m.Uniform("uBones"),        m.Uniform("uSlotColors")};
-    glUseProgram(m.id());
-    glUniform1i(surface.u.mainTex, 0);
-    return true;
-}
-
 bool GlRenderBackend::BuildPrograms(std::string& error) {
-    if (!BuildSurfaceProgram(plain_, GlShaderSources::kPlainHeader, error) ||
-        !BuildSurfaceProgram(skinned_, GlShaderSources::kSkinnedHeader, error))
-        return false;
+    // One surface variant (lit and textured) now, so that a driver that cannot build them is
+    // found at start.
+    variants_[3] = std::make_unique<MeshVariant>();
+    if (!BuildVariant(3, *variants_[3], error)) return false;
     if (!skyProgram_.Build(GlShaderSources::kSkyVertex, GlShaderSources::kSkyFragment, error)) return false;
     // The post pass with gathers where the driver has them, else the plain variant.
     const std::string gather = std::string(GlShaderSources::kGatherHeader) + GlShaderSources::kFxaaFragment;
@@ -141,6 +125,54 @@ bool GlRenderBackend::BuildPrograms(std::string& error) {
     const GlProgram& s = skyProgram_;
     su_ = {s.Uniform("uViewProjection"), s.Uniform("uTop"), s.Uniform("uHorizon"), s.Uniform("uGround")};
     glUseProgram(0);
+    return true;
+}
+
+// Key bits: 1 textured, 2 lit, 4 cut-out, 8 additive, 16 skinned; bits 5-6 the fog mode.
+bool GlRenderBackend::BuildVariant(int key, MeshVariant& variant, std::string& error) {
+    const std::string header =
+        GlShaderSources::MeshVariantHeader(key & 1, key & 2, key & 4, key >> 5, key & 8, key & 16);
+    const std::string vertex = header + GlShaderSources::kMeshVertex;
+    const std::string fragment = header + GlShaderSources::kMeshFragment;
+    if (!variant.program.Build(vertex.c_str(), fragment.c_str(), error)) return false;
+    const GlProgram& m = variant.program;
+    variant.u = {m.Uniform("uModel"),         m.Uniform("uNormalMatrix"), m.Uniform("uViewProjection"),
+                 m.Uniform("uTexST"),         m.Uniform("uColor"),        m.Uniform("uSunDirection"),
+                 m.Uniform("uSunColor"),      m.Uniform("uAmbient"),      m.Uniform("uCameraPosition"),
+                 m.Uniform("uFogColor"),      m.Uniform("uFogParams"),    m.Uniform("uLightPool"),
+                 m.Uniform("uBones"),         m.Uniform("uSlotColors")};
+    glUseProgram(m.id());
+    glUniform1i(m.Uniform("uMainTex"), 0);
+    return true;
+}
+
+GlRenderBackend::MeshVariant* GlRenderBackend::Variant(const Material& m, bool skinned) {
+    const int key = (m.mainTexture ? 1 : 0) | (m.kind == ShaderKind::Lit ? 2 : 0) |
+                    (m.alphaCutout && !m.isBlended() ? 4 : 0) | (m.kind == ShaderKind::Additive ? 8 : 0) |
+                    (skinned ? 16 : 0) | (fogMode_ << 5);
+    std::unique_ptr<MeshVariant>& slot = variants_[size_t(key)];
+    if (!slot) {
+        slot = std::make_unique<MeshVariant>();
+        std::string error;
+        if (!BuildVariant(key, *slot, error)) {
+            Debug::LogError("A surface shader does not build; its surfaces are not drawn: " + error);
+            slot->failed = true;
+        }
+    }
+    return slot.get();
+}
+
+// Switches to the variant, giving it this camera's uniforms if it does not hold them yet.
+bool GlRenderBackend::UseVariant(MeshVariant& variant) {
+    if (variant.failed) return false;
+    if (&variant != current_) {
+        glUseProgram(variant.program.id());
+        current_ = &variant;
+    }
+    if (variant.viewStamp != viewStamp_) {
+        SetViewUniforms(variant.u);
+        variant.viewStamp = viewStamp_;
+    }
     return true;
 }
 
@@ -214,7 +246,8 @@ void GlRenderBackend::Clear(const Camera& camera) {
     }
 }
 
-void GlRenderBackend::SetFrameUniforms(const RenderView& view, const MeshUniforms& u) {
+void GlRenderBackend::SetViewUniforms(const MeshUniforms& u) {
+    const RenderView& view = *view_;
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, view.viewProjection.m);
     glUniform3f(u.cameraPosition, view.position.x, view.position.y, view.position.z);
     const Light* sun = Light::sun();
@@ -227,7 +260,6 @@ void GlRenderBackend::SetFrameUniforms(const RenderView& view, const MeshUniform
         glUniform3f(u.sunColor, 0, 0, 0);
     }
     SetColour3(u.ambient, RenderSettings::ambientLight);
-    glUniform1i(u.fogMode, FogModeIndex());
     SetColour3(u.fogColor, RenderSettings::fogColor);
     glUniform3f(u.fogParams, RenderSettings::fogDensity, RenderSettings::fogStartDistance,
                 RenderSettings::fogEndDistance);
@@ -240,11 +272,10 @@ void GlRenderBackend::RenderCamera(const Camera& camera, RenderStats& stats) {
     Clear(camera);
     queue_.Gather(view, camera.cullingMask);
 
-    for (SurfaceProgram* surface : {&skinned_, &plain_}) {
-        glUseProgram(surface->program.id());
-        SetFrameUniforms(view, surface->u);
-    }
-    surface_ = &plain_;
+    view_ = &view;
+    ++viewStamp_;
+    fogMode_ = FogModeIndex();
+    current_ = nullptr;
     boundMaterial_ = nullptr;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -252,12 +283,14 @@ void GlRenderBackend::RenderCamera(const Camera& camera, RenderStats& stats) {
     DrawItems(queue_.opaque(), stats);
     if (camera.clearFlags == Camera::ClearFlags::Skybox && RenderSettings::skyMode == SkyMode::Gradient) {
         DrawSky(view, stats);
-        surface_ = nullptr;
+        current_ = nullptr;
+        boundMaterial_ = nullptr;
     }
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     DrawItems(queue_.blended(), stats);
     glDepthMask(GL_TRUE);
+    view_ = nullptr;
     stats.culled += queue_.culled();
     ++stats.cameras;
 }
@@ -281,22 +314,18 @@ void GlRenderBackend::DrawSky(const RenderView& view, RenderStats& stats) {
     stats.triangles += skyDome_.triangleCount();
 }
 
-void GlRenderBackend::UseSurface(SurfaceProgram& surface) {
-    if (surface_ == &surface) return;
-    glUseProgram(surface.program.id());
-    surface_ = &surface;
-    boundMaterial_ = nullptr;  // uniforms are the program's own
-}
-
-void GlRenderBackend::ApplyMaterial(const Material& m) {
-    const MeshUniforms& u = surface_->u;
+// False when the variant for the material did not build: its draws are skipped.
+bool GlRenderBackend::ApplyMaterial(const Material& m, bool skinned) {
+    if (&m == boundMaterial_ && skinned == boundSkinned_) return boundDrawable_;
+    boundMaterial_ = &m;
+    boundSkinned_ = skinned;
+    MeshVariant* variant = Variant(m, skinned);
+    boundDrawable_ = UseVariant(*variant);
+    if (!boundDrawable_) return false;
+    const MeshUniforms& u = variant->u;
     if (m.mainTexture) resources_.BindTexture(*m.mainTexture);
-    glUniform1i(u.textured, m.mainTexture ? 1 : 0);
     glUniform4f(u.color, m.color.r, m.color.g, m.color.b, m.color.a);
     glUniform4f(u.texST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y);
-    glUniform1i(u.lit, m.kind == ShaderKind::Lit ? 1 : 0);
-    glUniform1i(u.cutout, m.alphaCutout && !m.isBlended() ? 1 : 0);
-    glUniform1i(u.additive, m.kind == ShaderKind::Additive ? 1 : 0);
     if (m.doubleSided)
         glDisable(GL_CULL_FACE);
     else
@@ -312,11 +341,12 @@ void GlRenderBackend::ApplyMaterial(const Material& m) {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    return true;
 }
 
 // A skinned draw's bones, and its slots' colours in place of the material's.
 void GlRenderBackend::SetSkin(const DrawItem& item) {
-    const MeshUniforms& u = skinned_.u;
+    const MeshUniforms& u = current_->u;
     glUniformMatrix4fv(u.bones, std::min(item.boneCount, kMaxSkinBones), GL_FALSE, item.bones->m);
     glUniform4fv(u.slotColors, std::min(item.slotCount, kMaxSkinSlots), &item.slotColors->r);
     glUniform4f(u.color, 1, 1, 1, 1);
@@ -355,18 +385,14 @@ size_t GlRenderBackend::StreamedRunEnd(const std::vector<DrawItem>& items, size_
 }
 
 void GlRenderBackend::Draw(const DrawItem& item, RenderStats& stats) {
-    UseSurface(item.bones ? skinned_ : plain_);
-    if (item.material != boundMaterial_) {
-        ApplyMaterial(*item.material);
-        boundMaterial_ = item.material;
-    }
+    if (!ApplyMaterial(*item.material, item.bones != nullptr)) return;
     if (item.bones) SetSkin(item);
     const Mesh::SubMesh range = item.mesh->GetSubMeshes(item.subMesh, item.subMeshCount);
     if (range.indexCount == 0) return;
     resources_.BindMesh(*item.mesh);
-    const MeshUniforms& u = surface_->u;
+    const MeshUniforms& u = current_->u;
     glUniformMatrix4fv(u.model, 1, GL_FALSE, item.localToWorld.m);
-    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, NormalMatrix::Of(item.localToWorld).m);
+    if (u.normalMatrix >= 0) glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, NormalMatrix::Of(item.localToWorld).m);
     glDrawElements(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(uintptr_t(range.indexStart) * sizeof(uint32_t)));
     ++stats.drawCalls;
@@ -381,11 +407,7 @@ void GlRenderBackend::DrawStreamed(const DrawItem* first, const DrawItem* end, R
         vertices += uint32_t(item->mesh->vertexCount());
         indices += item->mesh->GetSubMeshes(item->subMesh, item->subMeshCount).indexCount;
     }
-    UseSurface(plain_);
-    if (first->material != boundMaterial_) {
-        ApplyMaterial(*first->material);
-        boundMaterial_ = first->material;
-    }
+    if (!ApplyMaterial(*first->material, false)) return;
     const GlStreamBuffer::Span span = stream_.Map(vertices, indices);
     GlVertex* vertex = span.vertices;
     uint32_t* index = span.indices;
@@ -399,9 +421,9 @@ void GlRenderBackend::DrawStreamed(const DrawItem* first, const DrawItem* end, R
         base += uint32_t(mesh.vertices.size());
     }
     stream_.Unmap();
-    const MeshUniforms& u = surface_->u;
+    const MeshUniforms& u = current_->u;
     glUniformMatrix4fv(u.model, 1, GL_FALSE, Matrix4x4::identity().m);
-    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, NormalMatrix{}.m);
+    if (u.normalMatrix >= 0) glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, NormalMatrix{}.m);
     glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(indices), GL_UNSIGNED_INT,
                              reinterpret_cast<const void*>(uintptr_t(span.firstIndex) * sizeof(uint32_t)),
                              GLint(span.baseVertex));

@@ -2,6 +2,7 @@
 // far plane, then blended surfaces back to front; sun + ambient + fog; anti-aliased by a
 // multisampled target or by a post-process pass.
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,24 +42,29 @@ private:
     void RenderCamera(const Camera& camera, RenderStats& stats);
     void Clear(const Camera& camera);
     struct MeshUniforms {
-        int model, normalMatrix, viewProjection, texST, mainTex, textured, color, lit, cutout, additive;
-        int sunDirection, sunColor, ambient, cameraPosition, fogMode, fogColor, fogParams, lightPool;
-        int bones, slotColors;  // skinned program only
+        int model, normalMatrix, viewProjection, texST, color;
+        int sunDirection, sunColor, ambient, cameraPosition, fogColor, fogParams, lightPool;
+        int bones, slotColors;  // skinned variants only
     };
-    // A surface program: plain meshes, or meshes posed by their bones.
-    struct SurfaceProgram {
+    // One build of the surface program for one feature set, made the first time a draw needs it.
+    struct MeshVariant {
         GlProgram program;
         MeshUniforms u{};
+        uint32_t viewStamp = 0;  // the view whose uniforms it holds
+        bool failed = false;     // did not build: its draws are skipped
     };
-    bool BuildSurfaceProgram(SurfaceProgram& surface, const char* header, std::string& error);
-    void SetFrameUniforms(const RenderView& view, const MeshUniforms& u);
-    void UseSurface(SurfaceProgram& surface);
+    // Textured, lit, cut-out, additive, skinned, fog mode 0-3.
+    static constexpr int kVariantCount = 128;
+    MeshVariant* Variant(const Material& m, bool skinned);
+    bool BuildVariant(int key, MeshVariant& variant, std::string& error);
+    bool UseVariant(MeshVariant& variant);
+    void SetViewUniforms(const MeshUniforms& u);
     void DrawSky(const RenderView& view, RenderStats& stats);
     void DrawItems(const std::vector<DrawItem>& items, RenderStats& stats);
     void Draw(const DrawItem& item, RenderStats& stats);
     size_t StreamedRunEnd(const std::vector<DrawItem>& items, size_t first) const;
     void DrawStreamed(const DrawItem* first, const DrawItem* end, RenderStats& stats);
-    void ApplyMaterial(const Material& m);
+    bool ApplyMaterial(const Material& m, bool skinned);
     void SetSkin(const DrawItem& item);
     void DrawFxaa();
 
@@ -70,9 +76,12 @@ private:
     GlResources resources_;
     GlStreamBuffer stream_;
     GlFramebuffer target_;
-    SurfaceProgram plain_, skinned_;
-    SurfaceProgram* surface_ = nullptr;  // in use; null after another program ran
     GlProgram skyProgram_, fxaaProgram_;
+    std::array<std::unique_ptr<MeshVariant>, kVariantCount> variants_;
+    MeshVariant* current_ = nullptr;    // in use; null after another program ran
+    const RenderView* view_ = nullptr;  // the camera being drawn
+    uint32_t viewStamp_ = 0;
+    int fogMode_ = 0;
     int fxaaTexel_ = -1;
     uint32_t emptyVertexArray_ = 0;  // the post pass reads no vertex buffers
     SkyUniforms su_{};
@@ -80,6 +89,7 @@ private:
     RenderQueue queue_;
     std::vector<const Camera*> cameras_;
     const Material* boundMaterial_ = nullptr;
+    bool boundSkinned_ = false, boundDrawable_ = false;
     int width_ = 0, height_ = 0;
     std::string description_;
 };

@@ -1,33 +1,43 @@
-// The forward renderer's shaders: one surface program (lit or unlit by a uniform, fog, cut-out)
-// and the sky dome drawn behind everything at the far plane.
+// The forward renderer's shaders: the surface program in its variants, the sky dome drawn behind
+// everything at the far plane, and the post-process pass.
 #include "platform/render/gl/GlShaderSources.h"
 
 namespace engine {
 
-// After kPlainHeader, or kSkinnedHeader for meshes posed here from their bones.
+// The surface program is built in variants, one per feature set (TEXTURED, LIT, CUTOUT, FOG 1-3,
+// ADDITIVE, SKINNED for meshes posed here from their bones) rather than branching on uniforms:
+// the software rasteriser runs every instruction of a shader for every block of pixels, and any
+// discard in a shader turns off its early depth test, so hidden pixels would be shaded in full.
 const char* const GlShaderSources::kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+out vec4 vColor;
 #ifdef SKINNED
 layout(location = 4) in uvec2 aSkin;  // bone, material slot
 uniform mat4 uBones[32];              // each bone's pose in the mesh's space
 uniform vec4 uSlotColors[8];
 #endif
-uniform mat4 uViewProjection;
+#ifdef TEXTURED
 uniform vec4 uTexST;         // scale xy, offset zw
+out vec2 vUV;
+#endif
+#ifdef FOG
+uniform vec3 uCameraPosition;
+out vec3 vFromCamera;
+#endif
+#ifdef LIT
+uniform mat3 uNormalMatrix;
 uniform vec3 uSunDirection;  // toward the sun
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec4 uLightPool;     // half extents xy of the lit ground, fade distance, light left beyond (z = 0: none)
-out vec3 vWorldPosition;
-out vec2 vUV;
-out vec4 vColor;
 out vec3 vLightFront;
 out vec3 vLightBack;
+#endif
 void main() {
 #ifdef SKINNED
     mat4 bone = uBones[aSkin.x];
@@ -40,8 +50,13 @@ void main() {
     vColor = aColor;
 #endif
     vec4 world = uModel * vec4(position, 1.0);
-    vWorldPosition = world.xyz;
+#ifdef TEXTURED
     vUV = aUV * uTexST.xy + uTexST.zw;
+#endif
+#ifdef FOG
+    vFromCamera = world.xyz - uCameraPosition;
+#endif
+#ifdef LIT
     // Lighting per vertex: the art is low-poly and the sun directional, and the software
     // rasteriser pays for every per-pixel instruction. Both sides, for two-sided surfaces.
     float d = dot(normalize(uNormalMatrix * normal), uSunDirection);
@@ -55,46 +70,72 @@ void main() {
     vec3 ambient = uAmbient * mix(1.0, pool, 0.5);
     vLightFront = ambient + sun * max(d, 0.0);
     vLightBack = ambient + sun * max(-d, 0.0);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* const GlShaderSources::kMeshFragment = R"(#version 330 core
-in vec3 vWorldPosition;
-in vec2 vUV;
+const char* const GlShaderSources::kMeshFragment = R"(
 in vec4 vColor;
+uniform vec4 uColor;
+out vec4 fragColor;
+#ifdef TEXTURED
+uniform sampler2D uMainTex;
+in vec2 vUV;
+#endif
+#ifdef LIT
 in vec3 vLightFront;
 in vec3 vLightBack;
-uniform sampler2D uMainTex;
-uniform int uTextured;
-uniform vec4 uColor;
-uniform int uLit;
-uniform int uCutout;
-uniform int uAdditive;
-uniform vec3 uCameraPosition;
-uniform int uFogMode;        // 0 none, 1 linear, 2 exponential, 3 exponential squared
+#endif
+#ifdef FOG
+in vec3 vFromCamera;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;     // density, start, end
-out vec4 fragColor;
 float Visibility(float d) {
-    if (uFogMode == 1) return clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-    if (uFogMode == 2) return exp(-uFogParams.x * d);
-    if (uFogMode == 3) { float k = uFogParams.x * d; return exp(-k * k); }
-    return 1.0;
+#if FOG == 1
+    return clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+#elif FOG == 2
+    return exp(-uFogParams.x * d);
+#else
+    float k = uFogParams.x * d;
+    return exp(-k * k);
+#endif
 }
+#endif
 void main() {
     vec4 c = uColor * vColor;
-    if (uTextured == 1) c *= texture(uMainTex, vUV);
-    if (uCutout == 1 && c.a < 0.5) discard;
-    if (uLit == 1) c.rgb *= gl_FrontFacing ? vLightFront : vLightBack;
-    if (uFogMode != 0) {
-        float v = Visibility(length(vWorldPosition - uCameraPosition));
-        // Fog hides a glow by dimming it; it hides a surface by replacing it with the fog colour.
-        c.rgb = uAdditive == 1 ? c.rgb * v : mix(uFogColor, c.rgb, v);
-    }
+#ifdef TEXTURED
+    c *= texture(uMainTex, vUV);
+#endif
+#ifdef CUTOUT
+    if (c.a < 0.5) discard;
+#endif
+#ifdef LIT
+    c.rgb *= gl_FrontFacing ? vLightFront : vLightBack;
+#endif
+#ifdef FOG
+    float v = Visibility(length(vFromCamera));
+#ifdef ADDITIVE
+    c.rgb *= v;  // fog hides a glow by dimming it
+#else
+    c.rgb = mix(uFogColor, c.rgb, v);  // and a surface by turning it into the fog colour
+#endif
+#endif
     fragColor = c;
 }
 )";
+
+std::string GlShaderSources::MeshVariantHeader(bool textured, bool lit, bool cutout, int fogMode, bool additive,
+                                               bool skinned) {
+    std::string header = "#version 330 core\n";
+    if (skinned) header += "#define SKINNED\n";
+    if (textured) header += "#define TEXTURED\n";
+    if (lit) header += "#define LIT\n";
+    if (cutout) header += "#define CUTOUT\n";
+    if (fogMode != 0) header += "#define FOG " + std::to_string(fogMode) + "\n";
+    if (additive) header += "#define ADDITIVE\n";
+    return header;
+}
 
 const char* const GlShaderSources::kSkyVertex = R"(#version 330 core
 layout(location = 0) in vec3 aDirection;  // unit dome vertex
@@ -167,6 +208,5 @@ void main() {
 
 const char* const GlShaderSources::kGatherHeader = "#version 330 core\n#extension GL_ARB_texture_gather : require\n#define GATHER\n";
 const char* const GlShaderSources::kPlainHeader = "#version 330 core\n";
-const char* const GlShaderSources::kSkinnedHeader = "#version 330 core\n#define SKINNED\n";
 
 }  // namespace engine
