@@ -15,7 +15,7 @@ void SceneManager::Register(const std::string& name, std::function<void()> build
     if (it != scenes_.end())
         it->builder = std::move(builder);
     else
-        scenes_.push_back({name, std::move(builder)});
+        scenes_.push_back({name, std::move(builder), {}});
 }
 
 void SceneManager::SetPreparation(const std::string& name, Preparation preparation) {

@@ -102,7 +102,7 @@ bool InputScript::ParseLine(const std::string& rawLine, int number, double& prev
         error = "line " + std::to_string(number) + ": " + why;
         return false;
     };
-    Step step{0, Action::Quit, KeyCode::None, GamepadButton::None, {}, number};
+    Step step{0, Action::Quit, KeyCode::None, GamepadButton::None, {}, number, {}};
     if (!ParseTime(timeText, step.time))
         return fail("bad time '" + timeText + "' (seconds from 0 to " + std::to_string(int(MaxTime)) + ")");
     if (step.time < previous) return fail("times must not go backwards");
