@@ -13,6 +13,8 @@ class Material;
 // material slots.
 inline constexpr int kMaxSkinBones = 32;
 inline constexpr int kMaxSkinSlots = 8;
+// Meshes this small are gathered by material, drawn after the larger ones, and batched.
+inline constexpr int kSmallMeshVertices = 128;
 
 struct DrawItem {
     const Mesh* mesh = nullptr;

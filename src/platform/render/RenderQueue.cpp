@@ -5,10 +5,14 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/RenderView.h"
 #include "platform/render/Renderer.h"
 
 namespace engine {
+namespace {
+constexpr uint32_t kNotSmall = 0;  // before every group of small meshes (sequences + 1)
+}
 
 void RenderQueue::Gather(const RenderView& view, int cullingMask) {
     Clear();
@@ -30,7 +34,17 @@ void RenderQueue::Clear() {
 }
 
 void RenderQueue::Add(const DrawItem& item) {
-    (item.material->isBlended() ? blendedEntries_ : opaqueEntries_).push_back({item, next_++});
+    (item.material->isBlended() ? blendedEntries_ : opaqueEntries_).push_back({item, next_++, kNotSmall});
+}
+
+void RenderQueue::GroupSmallMeshes() {
+    groups_.clear();
+    for (Entry& e : opaqueEntries_) {
+        if (e.item.bones || e.item.mesh->vertexCount() > kSmallMeshVertices) continue;
+        auto known = std::find_if(groups_.begin(), groups_.end(), [&](const auto& g) { return g.first == e.item.material; });
+        if (known == groups_.end()) known = groups_.insert(groups_.end(), {e.item.material, e.sequence + 1});
+        e.group = known->second;
+    }
 }
 
 bool RenderQueue::InView(const RenderView& view, const Bounds& world) {
@@ -40,9 +54,11 @@ bool RenderQueue::InView(const RenderView& view, const Bounds& world) {
 }
 
 void RenderQueue::Sort() {
+    GroupSmallMeshes();
     std::sort(opaqueEntries_.begin(), opaqueEntries_.end(), [](const Entry& a, const Entry& b) {
         const bool decalA = a.item.material->depthOffset != 0.0f, decalB = b.item.material->depthOffset != 0.0f;
         if (decalA != decalB) return decalB;
+        if (a.group != b.group) return a.group < b.group;
         if (a.item.viewDepth != b.item.viewDepth) return a.item.viewDepth < b.item.viewDepth;
         return a.sequence < b.sequence;
     });

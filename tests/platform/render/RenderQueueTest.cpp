@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawItem.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderQueue.h"
@@ -83,6 +84,30 @@ TEST_F(RenderQueueTest, OpaqueFrontToBackDecalsLastBlendedBackToFront) {
     ASSERT_EQ(queue.blended().size(), 2u);
     EXPECT_NEAR(queue.blended()[0].viewDepth, 40, 1e-3f);
     EXPECT_NEAR(queue.blended()[1].viewDepth, 15, 1e-3f);
+}
+
+TEST_F(RenderQueueTest, SmallOpaqueMeshesComeAfterLargeOnesGatheredByMaterial) {
+    auto red = Material::Create(ShaderKind::Lit, Color::red());
+    auto blue = Material::Create(ShaderKind::Lit, Color::blue());
+    auto ball = MeshFactory::Sphere(1);  // too many vertices to count as small
+    ASSERT_GT(ball->vertexCount(), kSmallMeshVertices);
+    Box({0, 0, 10}, red);
+    Box({0, 0, 12}, blue);
+    Box({0, 0, 14}, red);
+    Box({0, 0, 5}, opaque)->gameObject()->GetComponent<MeshFilter>()->sharedMesh = ball;
+    Box({0, 0, 30}, opaque)->gameObject()->GetComponent<MeshFilter>()->sharedMesh = ball;
+    Box({0, 0, 8}, blue);
+    Gather();
+    const std::vector<std::pair<float, const Material*>> expected = {
+        {5, opaque.get()}, {30, opaque.get()},  // large, front to back
+        {10, red.get()},   {14, red.get()},     // then each material's small ones, front to back
+        {8, blue.get()},   {12, blue.get()},
+    };
+    ASSERT_EQ(queue.opaque().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(queue.opaque()[i].viewDepth, expected[i].first, 1e-3f) << i;
+        EXPECT_EQ(queue.opaque()[i].material, expected[i].second) << i;
+    }
 }
 
 TEST_F(RenderQueueTest, SubMeshesDrawWithTheirMaterialSlots) {

@@ -31,10 +31,9 @@ namespace {
 
 uint32_t gNextGeneration = 1;
 
-// Small meshes drawn in runs of one material cost less copied into the stream, moved into world
-// space, than as a draw each; meshes rebuilt every frame go there too, whatever their size. The
-// stream holds a few frames of them before it is renewed.
-constexpr int kStreamedVertexLimit = 128;
+// Small meshes (kSmallMeshVertices) drawn in runs of one material cost less copied into the
+// stream, moved into world space, than as a draw each; meshes rebuilt every frame go there too,
+// whatever their size. The stream holds a few frames of them before it is renewed.
 constexpr uint32_t kStreamVertices = 1 << 16, kStreamIndices = 1 << 17;
 
 int FogModeIndex() {
@@ -369,7 +368,7 @@ void GlRenderBackend::DrawItems(const std::vector<DrawItem>& items, RenderStats&
 // `first` when a draw of its own does better (a lone static mesh keeps its own buffers).
 size_t GlRenderBackend::StreamedRunEnd(const std::vector<DrawItem>& items, size_t first) const {
     const auto streamable = [](const DrawItem& item) {
-        return !item.bones && (item.mesh->dynamic || item.mesh->vertexCount() <= kStreamedVertexLimit) &&
+        return !item.bones && (item.mesh->dynamic || item.mesh->vertexCount() <= kSmallMeshVertices) &&
                item.mesh->vertexCount() > 0 && item.mesh->GetSubMeshes(item.subMesh, item.subMeshCount).indexCount > 0;
     };
     uint32_t vertices = 0, indices = 0;
