@@ -48,9 +48,11 @@ int FogModeIndex() {
 
 void SetColour3(int location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
 
-// Unit dome with rings packed near the horizon, where the gradient changes fastest.
+// Unit dome with rings packed near the horizon, where the gradient changes fastest. It stops at
+// 15 degrees below the horizon, where the gradient has reached the ground colour: the clear
+// colour fills the rest, so that the dome's depth test covers only the pixels near the sky.
 void BuildSkyDome(Mesh& dome) {
-    const float elevations[] = {-90, -40, -15, -6, -2, 0, 2, 6, 12, 20, 32, 48, 68, 90};
+    const float elevations[] = {-15, -6, -2, 0, 2, 6, 12, 20, 32, 48, 68, 90};
     MeshBuilder::ProfilePoint profile[std::size(elevations)];
     for (size_t i = 0; i < std::size(elevations); ++i) {
         const float e = elevations[i] * Mathf::Deg2Rad;
@@ -235,9 +237,12 @@ void GlRenderBackend::Clear(const Camera& camera) {
     glClearColor(c.r, c.g, c.b, 1.0f);
     switch (camera.clearFlags) {
         case Camera::ClearFlags::Skybox:
-            // The dome covers every pixel nothing else does: only depth needs clearing.
-            glClear(RenderSettings::skyMode == SkyMode::Gradient ? GL_DEPTH_BUFFER_BIT
-                                                                 : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            // Below the dome's lowest ring the gradient is the ground colour throughout.
+            if (RenderSettings::skyMode == SkyMode::Gradient) {
+                const Color g = RenderSettings::skyGroundColor;
+                glClearColor(g.r, g.g, g.b, 1.0f);
+            }
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         case Camera::ClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
         case Camera::ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
