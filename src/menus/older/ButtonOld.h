@@ -16,7 +16,7 @@
 #include "platform/text/TextAnchor.h"
 
 namespace engine {
-class GUISkin;
+struct GUISkin;
 class Texture2D;
 }  // namespace engine
 

@@ -8,7 +8,7 @@
 #include "platform/render/Color.h"
 
 namespace engine {
-class GUISkin;
+struct GUISkin;
 class Texture2D;
 }  // namespace engine
 
