@@ -3,12 +3,12 @@
 // A deferred clip knows its length at once and computes its samples when first needed, so that
 // sounds nobody hears cost nothing and the start never waits for sound synthesis.
 #pragma once
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
+
+#include "platform/core/MadeOnce.h"
 
 namespace engine {
 
@@ -27,12 +27,12 @@ public:
     const std::string& name() const { return name_; }
     int frequency() const { return frequency_; }
     // Made now, on this thread, if they are not yet.
-    const std::vector<float>& samples() const;
+    const std::vector<float>& samples() const { return samples_.Get(); }
     int sampleCount() const { return sampleCount_; }
     float length() const { return frequency_ > 0 ? float(sampleCount_) / float(frequency_) : 0.0f; }
     bool playable() const { return frequency_ > 0 && sampleCount_ > 0; }
 
-    bool ready() const { return ready_.load(std::memory_order_acquire); }
+    bool ready() const { return samples_.ready(); }
     // Queues the samples for the background worker, once; for a mix that must not wait.
     static void Prepare(const AudioClipPtr& clip);
 
@@ -40,16 +40,10 @@ public:
     AudioClip(std::string name, int sampleCount, int frequency, SampleMaker make);
 
 private:
-    void Make() const;
-
     std::string name_;
-    mutable std::vector<float> samples_;
     int frequency_;
     int sampleCount_;
-    mutable SampleMaker make_;
-    mutable std::once_flag made_;
-    mutable std::atomic<bool> ready_{false};
-    mutable std::atomic<bool> queued_{false};
+    MadeOnce<std::vector<float>> samples_;
 };
 
 }  // namespace engine

@@ -8,24 +8,30 @@
 namespace engine {
 
 Texture2D::Texture2D(int width, int height, Color fill)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), pixels_(size_t(width_) * size_t(height_) * 4) {
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_(std::vector<uint8_t>(size_t(width_) * size_t(height_) * 4)) {
     Fill(fill);
 }
 
+// The painter fills a plain canvas that becomes the pixels once done, so nothing sees them half painted.
+Texture2D::Texture2D(int width, int height, Painter paint)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_([w = width_, h = height_, paint = std::move(paint)] {
+          Texture2D canvas(w, h, Color::clear());
+          paint(canvas);
+          return std::move(canvas.pixels_.Get());
+      }),
+      unpainted_(true) {}
+
 std::shared_ptr<Texture2D> Texture2D::Deferred(int width, int height, Painter paint) {
-    auto texture = std::make_shared<Texture2D>(1, 1);
-    texture->width_ = std::max(width, 1);
-    texture->height_ = std::max(height, 1);
-    texture->pixels_.clear();
-    texture->paint_ = std::move(paint);
-    texture->deferred_ = true;
-    texture->unpainted_ = true;
-    return texture;
+    return std::shared_ptr<Texture2D>(new Texture2D(width, height, std::move(paint)));
 }
 
 std::shared_ptr<Texture2D> Texture2D::PaintedInBackground(int width, int height, Painter paint) {
     std::shared_ptr<Texture2D> texture = Deferred(width, height, std::move(paint));
-    BackgroundQueue::Painting().Add([texture] { texture->Paint(); });  // kept alive until painted
+    texture->pixels_.MakeAhead(BackgroundQueue::Painting(), texture);
     return texture;
 }
 
@@ -34,20 +40,14 @@ void Texture2D::PaintLater(Painter paint) {
     unpainted_.store(true, std::memory_order_release);
 }
 
-// A deferred texture's own painting: whichever comes first, the worker or a use, paints, and
-// the other waits for it. The painter fills a plain canvas, so nothing sees this half painted.
-// Then the paintings left for later, in the order they came.
+// A deferred texture's own painting first, by this use or the worker, whichever came first;
+// then the paintings left for later, in the order they came.
 void Texture2D::Paint() const {
-    if (deferred_) {
-        std::call_once(painted_, [this] {
-            Texture2D canvas(width_, height_, Color::clear());
-            paint_(canvas);
-            paint_ = nullptr;
-            pixels_ = std::move(canvas.pixels_);
-            unpainted_.store(false, std::memory_order_release);
-        });
+    pixels_.Get();
+    if (later_.empty()) {  // read only: a worker may be reading this texture too
+        unpainted_.store(false, std::memory_order_release);
+        return;
     }
-    if (later_.empty()) return;
     const std::vector<Painter> jobs = std::move(later_);
     later_.clear();
     unpainted_.store(false, std::memory_order_release);
@@ -57,12 +57,14 @@ void Texture2D::Paint() const {
 void Texture2D::Fill(Color c) {
     if (unpainted()) Paint();
     const uint8_t bytes[4] = {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
-    for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(bytes, bytes + 4, &pixels_[i]);
+    std::vector<uint8_t>& pixels = pixels_.made();
+    for (size_t i = 0; i < pixels.size(); i += 4) std::copy(bytes, bytes + 4, &pixels[i]);
 }
 
 void Texture2D::SetPixels(const std::vector<uint8_t>& rgba) {
     if (unpainted()) Paint();
-    std::copy_n(rgba.begin(), std::min(rgba.size(), pixels_.size()), pixels_.begin());
+    std::vector<uint8_t>& pixels = pixels_.made();
+    std::copy_n(rgba.begin(), std::min(rgba.size(), pixels.size()), pixels.begin());
 }
 
 }  // namespace engine

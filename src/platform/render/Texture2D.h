@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/core/MadeOnce.h"
 #include "platform/render/Color.h"
 #include "platform/render/GpuHandle.h"
 
@@ -45,7 +45,7 @@ public:
     void SetPixel(int x, int y, Color c) {
         if (unpainted()) Paint();
         if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-        uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
+        uint8_t* p = &pixels_.made()[(size_t(y) * size_t(width_) + size_t(x)) * 4];
         p[0] = Color::ToByte(c.r);
         p[1] = Color::ToByte(c.g);
         p[2] = Color::ToByte(c.b);
@@ -55,7 +55,7 @@ public:
         if (unpainted()) Paint();
         x = std::clamp(x, 0, width_ - 1);
         y = std::clamp(y, 0, height_ - 1);
-        const uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
+        const uint8_t* p = &pixels_.made()[(size_t(y) * size_t(width_) + size_t(x)) * 4];
         return Color::FromBytes(p[0], p[1], p[2], p[3]);
     }
     void Fill(Color c);
@@ -64,7 +64,7 @@ public:
     // Straight RGBA bytes, width * height * 4, bottom row first.
     const std::vector<uint8_t>& pixels() const {
         if (unpainted()) Paint();
-        return pixels_;
+        return pixels_.made();
     }
     // Marks the pixels (or filter and wrap) changed: the next frame uploads them.
     void Apply() { ++version_; }
@@ -73,15 +73,16 @@ public:
     GpuHandle& gpu() const { return gpu_; }
 
 private:
+    Texture2D(int width, int height, Painter paint);  // deferred
+
+    // True while a deferred painting or a later one is still to be run on these pixels; once
+    // false, the pixels are made and may be touched directly.
     bool unpainted() const { return unpainted_.load(std::memory_order_acquire); }
     void Paint() const;
 
     int width_, height_;
-    mutable std::vector<uint8_t> pixels_;
-    mutable Painter paint_;  // a deferred texture's own painting
-    bool deferred_ = false;
+    MadeOnce<std::vector<uint8_t>> pixels_;
     mutable std::vector<Painter> later_;
-    mutable std::once_flag painted_;
     mutable std::atomic<bool> unpainted_{false};
     uint64_t version_ = 1;
     mutable GpuHandle gpu_{GpuHandle::Kind::Texture};
