@@ -56,7 +56,28 @@ protected:
         return o;
     }
 
+    // Looks along +Z from z = -5 with no perspective: y from -1 to 1 fills the picture's height.
+    Camera* FlatCamera() {
+        GameObject* camObject = GameObject::Create("Camera");
+        camObject->transform()->localPosition = {0, 0, -5};
+        Camera* cam = camObject->AddComponent<Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 1;
+        return cam;
+    }
+
+    // Draws a frame, writes it as a PNG and reads it back whole.
+    void Shoot(PngPicture& image) {
+        Graphics::RenderFrame();
+        const std::string path = scratch.File("frame.png");
+        ASSERT_TRUE(Graphics::WriteScreenshot(path));
+        ASSERT_TRUE(image.Load(path));
+        ASSERT_EQ(image.width(), 320);
+        ASSERT_EQ(image.height(), 180);
+    }
+
     Window window;
+    ScratchDir scratch;
 };
 
 TEST_P(ScreenshotTest, KnownSceneShowsWhereTheCameraSaysAndReadsBackUpright) {
@@ -84,16 +105,9 @@ TEST_P(ScreenshotTest, KnownSceneShowsWhereTheCameraSaysAndReadsBackUpright) {
     EXPECT_EQ(Graphics::stats().drawCalls, 4);
     EXPECT_EQ(Graphics::stats().triangles, 2 + 12 + 12 + 2);
     RenderSettings::skyMode = SkyMode::Gradient;
-    Graphics::RenderFrame();
-    EXPECT_EQ(Graphics::stats().drawCalls, 5);  // and the sky dome
-
-    ScratchDir dir;
-    const std::string path = dir.File("scene.png");
-    ASSERT_TRUE(Graphics::WriteScreenshot(path));
     PngPicture image;
-    ASSERT_TRUE(image.Load(path));
-    ASSERT_EQ(image.width(), 320);
-    ASSERT_EQ(image.height(), 180);
+    ASSERT_NO_FATAL_FAILURE(Shoot(image));
+    EXPECT_EQ(Graphics::stats().drawCalls, 5);  // and the sky dome
 
     const Rgb red = At(image, cam->WorldToScreenPoint({4, 1, -1}));  // the faces toward the camera
     const Rgb blue = At(image, cam->WorldToScreenPoint({-4, 1, -1}));
@@ -122,11 +136,8 @@ TEST_P(ScreenshotTest, FogTurnsDistantGroundIntoTheFogColour) {
     RenderSettings::fogStartDistance = 10;
     RenderSettings::fogEndDistance = 60;
     RenderSettings::fogColor = Color(1, 0, 1);
-    Graphics::RenderFrame();
-    ScratchDir dir;
-    ASSERT_TRUE(Graphics::WriteScreenshot(dir.File("fog.png")));
     PngPicture image;
-    ASSERT_TRUE(image.Load(dir.File("fog.png")));
+    ASSERT_NO_FATAL_FAILURE(Shoot(image));
     const Rgb near = At(image, cam->WorldToScreenPoint({0, 0, 5}));
     const Rgb far = At(image, cam->WorldToScreenPoint({0, 0, 150}));
     EXPECT_LT(near.r, 20);
@@ -136,11 +147,7 @@ TEST_P(ScreenshotTest, FogTurnsDistantGroundIntoTheFogColour) {
 }
 
 TEST_P(ScreenshotTest, MainTextureOffsetScrollsAndInstancesKeepTheirOwnColour) {
-    GameObject* camObject = GameObject::Create("Camera");
-    camObject->transform()->localPosition = {0, 0, -5};
-    Camera* cam = camObject->AddComponent<Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 1;
+    Camera* cam = FlatCamera();
     auto stripes = std::make_shared<Texture2D>(2, 1, Color::red());  // left red, right green
     stripes->filterMode = FilterMode::Point;
     stripes->SetPixel(1, 0, Color::green());
@@ -151,11 +158,8 @@ TEST_P(ScreenshotTest, MainTextureOffsetScrollsAndInstancesKeepTheirOwnColour) {
     Material* own = left->GetComponent<MeshRenderer>()->material();
     own->mainTextureOffset = {0.5f, 0};  // scrolled by half: green first, then red
     own->color = Color(1, 1, 1, 1);
-    Graphics::RenderFrame();
-    ScratchDir dir;
-    ASSERT_TRUE(Graphics::WriteScreenshot(dir.File("offset.png")));
     PngPicture image;
-    ASSERT_TRUE(image.Load(dir.File("offset.png")));
+    ASSERT_NO_FATAL_FAILURE(Shoot(image));
     const Rgb leftOfLeft = At(image, cam->WorldToScreenPoint({-1.5f, 0, 0}));
     const Rgb rightOfLeft = At(image, cam->WorldToScreenPoint({-0.5f, 0, 0}));
     const Rgb leftOfRight = At(image, cam->WorldToScreenPoint({0.5f, 0, 0}));
@@ -191,19 +195,12 @@ TEST_P(ScreenshotTest, SmallMeshesOfOneMaterialDrawAsOneAndLookAsTheirOwnDraws) 
         box->transform()->localScale = b.scale;
         renderers.push_back(box->GetComponent<MeshRenderer>());
     }
-    const auto picture = [&](const char* name, int& drawCalls) {
-        Graphics::RenderFrame();
-        drawCalls = Graphics::stats().drawCalls;
-        ScratchDir dir;
-        PngPicture image;
-        EXPECT_TRUE(Graphics::WriteScreenshot(dir.File(name)) && image.Load(dir.File(name)));
-        return image;
-    };
-    int together = 0, apart = 0;
-    const PngPicture streamed = picture("together.png", together);
+    PngPicture streamed, own;
+    ASSERT_NO_FATAL_FAILURE(Shoot(streamed));
+    const int together = Graphics::stats().drawCalls;
     for (MeshRenderer* r : renderers) r->material();  // each its own copy: no longer one material
-    const PngPicture own = picture("apart.png", apart);
-    EXPECT_EQ(together, apart - 2);
+    ASSERT_NO_FATAL_FAILURE(Shoot(own));
+    EXPECT_EQ(together, Graphics::stats().drawCalls - 2);
     int differing = 0;
     for (int y = 0; y < own.height(); ++y)
         for (int x = 0; x < own.width(); ++x) {
@@ -214,11 +211,7 @@ TEST_P(ScreenshotTest, SmallMeshesOfOneMaterialDrawAsOneAndLookAsTheirOwnDraws) 
 }
 
 TEST_P(ScreenshotTest, CutOutTexelsShowWhatIsBehindAndFogDimsAGlowInsteadOfTintingIt) {
-    GameObject* camObject = GameObject::Create("Camera");
-    camObject->transform()->localPosition = {0, 0, -5};
-    Camera* cam = camObject->AddComponent<Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 1;
+    Camera* cam = FlatCamera();
     cam->clearFlags = Camera::ClearFlags::SolidColor;
     cam->backgroundColor = Color::black();
     Add("Backdrop", MeshFactory::Quad(2, 2), Material::Create(ShaderKind::Unlit, Color::blue()), {-1, 0, 1});
@@ -234,11 +227,8 @@ TEST_P(ScreenshotTest, CutOutTexelsShowWhatIsBehindAndFogDimsAGlowInsteadOfTinti
     RenderSettings::fogMode = FogMode::ExponentialSquared;
     RenderSettings::fogDensity = 0.02f;  // nothing left of the glow at 205 m, all of the rest near by
     RenderSettings::fogColor = Color(1, 0, 1);
-    Graphics::RenderFrame();
-    ScratchDir dir;
-    ASSERT_TRUE(Graphics::WriteScreenshot(dir.File("variants.png")));
     PngPicture image;
-    ASSERT_TRUE(image.Load(dir.File("variants.png")));
+    ASSERT_NO_FATAL_FAILURE(Shoot(image));
     const Rgb hole = At(image, cam->WorldToScreenPoint({-1.25f, 0, 0}));
     const Rgb solid = At(image, cam->WorldToScreenPoint({-0.75f, 0, 0}));
     const Rgb glow = At(image, cam->WorldToScreenPoint({1, 0, 200}));
