@@ -8,22 +8,24 @@
 
 namespace engine {
 
-GlVertex GlVertex::From(const Mesh& mesh, size_t i) {
-    const Vector3 p = mesh.vertices[i];
-    const Vector3 n = i < mesh.normals.size() ? mesh.normals[i] : Vector3::up();
+namespace {
+
+Vector3 NormalOf(const Mesh& mesh, size_t i) { return i < mesh.normals.size() ? mesh.normals[i] : Vector3::up(); }
+
+// Vertex i of `mesh` with the position and normal given.
+GlVertex Packed(const Mesh& mesh, size_t i, Vector3 p, Vector3 n) {
     const Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2();
     const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
     return {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y},
             {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}, {}};
 }
 
+}  // namespace
+
+GlVertex GlVertex::From(const Mesh& mesh, size_t i) { return Packed(mesh, i, mesh.vertices[i], NormalOf(mesh, i)); }
+
 GlVertex GlVertex::From(const Mesh& mesh, size_t i, const Matrix4x4& localToWorld, const NormalMatrix& normals) {
-    GlVertex v = From(mesh, i);
-    const Vector3 p = localToWorld.MultiplyPoint3x4(mesh.vertices[i]);
-    const Vector3 n = normals * Vector3(v.normal[0], v.normal[1], v.normal[2]);
-    v.position[0] = p.x, v.position[1] = p.y, v.position[2] = p.z;
-    v.normal[0] = n.x, v.normal[1] = n.y, v.normal[2] = n.z;
-    return v;
+    return Packed(mesh, i, localToWorld.MultiplyPoint3x4(mesh.vertices[i]), normals * NormalOf(mesh, i));
 }
 
 void GlVertex::DescribeLayout() {
