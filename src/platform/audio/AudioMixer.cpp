@@ -6,7 +6,8 @@
 
 namespace engine {
 
-AudioMixer::AudioMixer(int sampleRate) : sampleRate_(sampleRate) {}
+AudioMixer::AudioMixer(int sampleRate)
+    : sampleRate_(sampleRate), limiterRecovery_(1 - std::exp(-1 / (LimiterRelease * float(std::max(sampleRate, 1))))) {}
 
 int AudioMixer::AddSource() {
     for (size_t i = 0; i < slots_.size(); ++i) {
@@ -108,7 +109,25 @@ void AudioMixer::Render(float* stereo, int frames, float masterVolume) {
     const float master = std::clamp(masterVolume, 0.0f, 1.0f);
     for (Voice& v : voices_)
         if (v.clip) MixVoice(v, stereo, frames, master);
-    for (int i = 0; i < 2 * frames; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
+    Limit(stereo, frames);
+}
+
+// A peak limiter with no look-ahead: a frame that would pass the ceiling cuts the gain at once
+// to just meet it, and the gain then comes back smoothly. A mix that stays under the ceiling
+// passes untouched once the gain is back.
+void AudioMixer::Limit(float* stereo, int frames) {
+    for (int f = 0; f < frames; ++f) {
+        float& left = stereo[2 * f];
+        float& right = stereo[2 * f + 1];
+        if (limiterGain_ < 1) {  // snapped home at the last step, which floats would never quite reach
+            limiterGain_ += (1 - limiterGain_) * limiterRecovery_;
+            if (limiterGain_ > 0.9999f) limiterGain_ = 1;
+        }
+        const float peak = std::max(std::fabs(left), std::fabs(right)) * limiterGain_;
+        if (peak > Ceiling) limiterGain_ *= Ceiling / peak;
+        left *= limiterGain_;
+        right *= limiterGain_;
+    }
 }
 
 void AudioMixer::MixVoice(Voice& v, float* stereo, int frames, float masterVolume) const {

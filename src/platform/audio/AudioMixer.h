@@ -1,7 +1,9 @@
 // Sums the playing voices into interleaved stereo float frames. Each audio source owns a slot
 // whose volume and pitch apply live to all of its voices, so changing a source's pitch also
 // bends one-shots that are still sounding on it. Voices resample their clip by linear
-// interpolation: pitch 2 plays a clip in half the time. Runs on the main thread only (deferred
+// interpolation: pitch 2 plays a clip in half the time. Clips peak at 0.8, so two loud ones at
+// once would pass full scale: a limiter on the master bus turns the whole mix down for a moment
+// instead of clipping it. Runs on the main thread only (deferred
 // clips may be made on a worker, see AudioClip).
 #pragma once
 #include <array>
@@ -18,6 +20,10 @@ enum class AudioGroup : uint8_t { Effects, Music, Count };
 class AudioMixer {
 public:
     static constexpr int MaxVoices = 64;
+    // The loudest the mix ever leaves the mixer: a little under full scale.
+    static constexpr float Ceiling = 0.9f;
+    // How long the limiter takes to give back about two thirds of a cut, in seconds.
+    static constexpr float LimiterRelease = 0.15f;
 
     explicit AudioMixer(int sampleRate);
     int sampleRate() const { return sampleRate_; }
@@ -39,7 +45,7 @@ public:
     int ActiveVoices() const;
 
     // Mixes `frames` stereo frames into `stereo` (2 x frames floats, overwritten), scaled by
-    // masterVolume (clamped to 0..1) and clipped to [-1, 1].
+    // masterVolume (clamped to 0..1) and limited to the ceiling.
     void Render(float* stereo, int frames, float masterVolume);
     // Advances every voice by `frames` without mixing: the clock of a run with no device.
     void Skip(int64_t frames);
@@ -71,6 +77,7 @@ private:
     static bool Advance(Voice& v, double samples);
     void MixVoice(Voice& v, float* stereo, int frames, float masterVolume) const;
     bool Valid(int source) const;
+    void Limit(float* stereo, int frames);
 
     int sampleRate_;
     std::vector<Slot> slots_;
@@ -78,6 +85,8 @@ private:
     uint64_t nextStart_ = 0;
     std::array<float, size_t(AudioGroup::Count)> groupVolume_{1, 1};
     bool live_ = false;
+    float limiterGain_ = 1;
+    float limiterRecovery_;  // of the cut given back a frame
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 // The mixer rendered into a buffer with no device: overlapping one-shots, resampling by pitch
-// and clip rate, volumes, looping, stopping and a full voice pool.
+// and clip rate, volumes, looping, stopping, a full voice pool and the limiter.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/audio/AudioMixer.h"
@@ -106,16 +107,22 @@ TEST(AudioMixer, VolumesScaleAndZeroSilencesWhileTheClipRunsOut) {
     }
 }
 
-TEST(AudioMixer, TheMixIsClippedToFullScale) {
-    AudioMixer mixer(Rate);
-    const int source = mixer.AddSource();
-    for (int i = 0; i < 3; ++i) mixer.PlayOneShot(source, Constant(0.5f, 10), 1);
-    mixer.PlayOneShot(source, Constant(-0.5f, 10, Rate), 1);
-    EXPECT_FLOAT_EQ(Render(mixer, 1)[0], 1.0f);
-    AudioMixer quiet(Rate);
-    const int other = quiet.AddSource();
-    for (int i = 0; i < 3; ++i) quiet.PlayOneShot(other, Constant(-0.5f, 10), 1);
-    EXPECT_FLOAT_EQ(Render(quiet, 1)[0], -1.0f);
+// Loud sounds together would pass full scale: the master bus turns the whole mix down for a
+// moment instead of clipping it, on either side of zero, and then gives the level back whole.
+TEST(AudioMixer, LoudSoundsTogetherAreLimitedUnderFullScaleAndTheLevelComesBack) {
+    for (const float sign : {1.0f, -1.0f}) {
+        SCOPED_TRACE(sign > 0 ? "above zero" : "below zero");
+        AudioMixer mixer(Rate);
+        const int source = mixer.AddSource();
+        for (int i = 0; i < 3; ++i) mixer.PlayOneShot(source, Constant(sign * 0.5f, 100), 1);
+        for (const float s : Render(mixer, 100)) {
+            EXPECT_LE(std::fabs(s), AudioMixer::Ceiling + 1e-6f);
+            EXPECT_GE(std::fabs(s), 0.85f) << "turned down, not silenced";
+        }
+        Render(mixer, int(20 * AudioMixer::LimiterRelease * Rate));
+        mixer.PlayOneShot(source, Constant(sign * 0.25f, 10), 1);
+        EXPECT_EQ(Render(mixer, 1)[0], sign * 0.25f);
+    }
 }
 
 TEST(AudioMixer, PlayRestartsTheMainVoiceAndLeavesOneShotsAlone) {
