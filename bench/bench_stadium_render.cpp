@@ -4,7 +4,7 @@
 // frames per second, the game's and the renderer's CPU time per frame and the draw calls.
 // Run it as the game would on a small machine: LP_NUM_THREADS=2 taskset -c 0,1.
 // With DORVALO_BENCH_SHOTS=DIR it also writes two screenshots per stadium into DIR: the walk-on
-// of the intro and a moment of play.
+// of the intro and a moment of play, each at a fixed frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -83,6 +83,8 @@ void BM_StadiumMatchFrame(benchmark::State& state) {
     HandBothTeamsToAI();
     for (int i = 0; i < 600; ++i) FrameLoop::RunFrame(Frame);
     Graphics::WaitForGpu();
+    // Before the timed frames, whose number depends on the machine, so the shot is the same moment every run.
+    if (shots) Graphics::WriteScreenshot(shot + "-play.png");
 
     double gameMs = 0, renderMs = 0, gpuWaitMs = 0;
     int drawCalls = 0, triangles = 0;
@@ -107,7 +109,6 @@ void BM_StadiumMatchFrame(benchmark::State& state) {
     state.counters["maxDrawCalls"] = drawCalls;
     state.counters["maxTriangles"] = triangles;
     state.SetLabel(Graphics::Describe());
-    if (shots) Graphics::WriteScreenshot(shot + "-play.png");
     // Only the hooks set here: the 2D layer installs its own once per process and would not
     // come back for the next stadium.
     FrameLoop::hooks().inputSnapshot = nullptr;
