@@ -13,6 +13,7 @@ namespace engine {
 
 class CharacterController : public Collider {
 public:
+    CharacterController() : Collider(true) {}
     // Moves by up to `motion` (world metres), stopping at and sliding along what is in the way.
     // Returns which parts of the capsule touched something.
     CollisionFlags Move(Vector3 motion);

@@ -9,7 +9,6 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BulletMath.h"
-#include "platform/physics/CharacterController.h"
 #include "platform/physics/ColliderBody.h"
 #include "platform/physics/ContactRecorder.h"
 #include "platform/physics/IgnoredPairs.h"
@@ -19,7 +18,7 @@
 
 namespace engine {
 
-Collider::Collider() = default;
+Collider::Collider(bool isMover) : isMover_(isMover) {}
 
 Collider::~Collider() { ReleaseBody(); }
 
@@ -62,7 +61,7 @@ Bounds Collider::bounds() const {
 }
 
 void Collider::Awake() {
-    if (!rigidbody_ && !dynamic_cast<CharacterController*>(this))
+    if (!rigidbody_ && !isMover_)
         if (Rigidbody* rb = gameObject()->GetComponent<Rigidbody>(); rb && !rb->collider_) {
             rigidbody_ = rb;
             rb->collider_ = this;
@@ -104,7 +103,7 @@ void Collider::LetGoOfRigidbody() {
 }
 
 void Collider::AttachRigidbody(Rigidbody* body) {
-    if (dynamic_cast<CharacterController*>(this)) {
+    if (isMover_) {
         Debug::LogError("Rigidbody on \"" + gameObject()->name + "\" ignored: a CharacterController moves by itself");
         return;
     }

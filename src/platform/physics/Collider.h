@@ -42,6 +42,9 @@ public:
     // World-space box around the shape at the object's present pose.
     Bounds bounds() const;
     Rigidbody* attachedRigidbody() const { return rigidbody_; }
+    // A character mover's capsule: it stays upright and takes no Rigidbody. Fixed at
+    // construction, so the physics step need not ask the type on every pose.
+    bool isMover() const { return isMover_; }
 
     void Awake() override;
     void OnEnable() override;
@@ -49,7 +52,7 @@ public:
     void OnDestroy() override;
 
 protected:
-    Collider();
+    explicit Collider(bool isMover = false);
     // The shape in local units, before the object's scale; subclasses describe theirs.
     virtual bullet::ShapeDesc DescribeShape() const = 0;
     // Subclasses call this when a size changes so that Bullet's shape is rebuilt.
@@ -65,6 +68,7 @@ private:
     // Hands the attached Rigidbody back, keeping its velocities for the collider that takes it next.
     void LetGoOfRigidbody();
 
+    const bool isMover_;
     std::unique_ptr<bullet::ColliderBody> body_;  // created at Awake
     Rigidbody* rigidbody_ = nullptr;
     Vector3 center_;

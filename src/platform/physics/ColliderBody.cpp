@@ -10,7 +10,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletWorld.h"
-#include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -74,7 +73,7 @@ Rigidbody* ColliderBody::rigidbody() const { return owner_.attachedRigidbody(); 
 bool ColliderBody::isTrigger() const { return owner_.isTrigger(); }
 
 BodyMode ColliderBody::ModeFromOwner() const {
-    if (dynamic_cast<const CharacterController*>(&owner_)) return BodyMode::Mover;
+    if (owner_.isMover()) return BodyMode::Mover;
     if (Rigidbody* rb = rigidbody()) return rb->isKinematic() ? BodyMode::Kinematic : BodyMode::Dynamic;
     return BodyMode::Static;
 }
@@ -224,7 +223,7 @@ btTransform ColliderBody::ShapePose(const Collider& collider) {
     const Transform* t = collider.transform();
     const Vector3 position = t->position();
     const Vector3 center = Vector3::Scale(collider.center(), t->lossyScale());
-    if (dynamic_cast<const CharacterController*>(&collider))
+    if (collider.isMover())
         return btTransform(btQuaternion::getIdentity(), ToBt(position + center));
     const Quaternion rotation = t->rotation();
     return btTransform(ToBt(rotation), ToBt(position + rotation * center));

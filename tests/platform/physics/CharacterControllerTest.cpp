@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PhysicsScene.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Time.h"
 
 namespace physics_test {
@@ -237,6 +238,20 @@ TEST_F(CharacterControllerTest, PlacingByTransformDoesNotKickTheBall) {
     mover->transform()->SetPosition({4.5f, 0.02f, 0});
     Run(0.1f);
     EXPECT_LT(ball->velocity().magnitude(), 2.5f);
+}
+
+// A footballer's capsule stands upright whatever his object's turn, and no Rigidbody takes it over.
+TEST_F(CharacterControllerTest, ATiltedFootballerStaysUprightAndTakesNoRigidbody) {
+    CharacterController* mover = Footballer(0, 0);
+    mover->transform()->SetEulerAngles({0, 30, 90});
+    Debug::SetQuiet(true);  // the refused Rigidbody is logged as an error
+    mover->gameObject()->AddComponent<Rigidbody>();
+    Debug::SetQuiet(false);
+    EXPECT_EQ(mover->attachedRigidbody(), nullptr);
+    const Bounds box = mover->bounds();
+    EXPECT_NEAR(box.size().y, 1.8f, 0.05f);
+    EXPECT_NEAR(box.size().x, 0.7f, 0.05f);
+    EXPECT_NEAR(box.center.y, 0.92f, 0.05f);
 }
 
 }  // namespace
