@@ -29,6 +29,7 @@ protected:
 };
 
 TEST_F(FrameAllocation, AMatchInPlayAllocatesNothingAFrame) {
+    if (!AllocationCounter::available()) GTEST_SKIP() << "no allocation counter in this build (ThreadSanitizer)";
     Load();
     SkipIntro();
     match->Team1->ControlType = ControlTypes::AI;

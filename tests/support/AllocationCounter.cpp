@@ -1,4 +1,4 @@
-// The replaced global operator new and delete. The first allocation of a counting spell keeps
+// The replaced global operator new and delete (left out under ThreadSanitizer). The first allocation of a counting spell keeps
 // its call stack (backtrace writes into a fixed buffer, so taking it allocates nothing).
 #include "support/AllocationCounter.h"
 
@@ -8,6 +8,14 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__SANITIZE_THREAD__)
+#define DORVALO_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define DORVALO_THREAD_SANITIZER 1
+#endif
+#endif
+
 namespace test_support {
 namespace {
 
@@ -16,6 +24,7 @@ size_t count = 0;
 void* firstStack[32];
 int firstDepth = 0;
 
+#ifndef DORVALO_THREAD_SANITIZER
 void Note() {
     if (!counting) return;
     if (count++ == 0) {
@@ -37,8 +46,17 @@ void* AllocateAligned(size_t size, std::align_val_t alignment) {
     if (void* p = std::aligned_alloc(align, (size + align - 1) / align * align)) return p;
     throw std::bad_alloc();
 }
+#endif
 
 }  // namespace
+
+bool AllocationCounter::available() {
+#ifdef DORVALO_THREAD_SANITIZER
+    return false;
+#else
+    return true;
+#endif
+}
 
 void AllocationCounter::Start() {
     static bool primed = false;
@@ -59,6 +77,7 @@ void AllocationCounter::PrintFirst() {
 
 }  // namespace test_support
 
+#ifndef DORVALO_THREAD_SANITIZER
 void* operator new(size_t size) { return test_support::Allocate(size); }
 void* operator new[](size_t size) { return test_support::Allocate(size); }
 void* operator new(size_t size, const std::nothrow_t&) noexcept {
@@ -79,3 +98,4 @@ void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, size_t, std::align_val_t) noexcept { std::free(p); }
+#endif
