@@ -1,5 +1,6 @@
 /* Counts the heap allocations the main thread makes per rendered frame, split by who asked: the
- * game's own code, the GL driver, SDL, or another library. Loaded with LD_PRELOAD by
+ * game's own code, the text libraries it calls (HarfBuzz, FriBidi, FreeType), the GL driver, SDL,
+ * or another library. Loaded with LD_PRELOAD by
  * scripts/frame_allocations.sh; a frame ends at each SDL_GL_SwapWindow. Only frames
  * [FRAME_ALLOCS_FROM, FRAME_ALLOCS_TO) are counted (defaults 600 and 1200), so start-up and
  * scene building stay out. The report goes to stderr when the last counted frame ends.
@@ -21,8 +22,8 @@ extern void* __libc_calloc(size_t, size_t);
 extern void* __libc_realloc(void*, size_t);
 extern void* __libc_memalign(size_t, size_t);
 
-enum Owner { Game, Driver, Sdl, Other, OwnerCount };
-static const char* const kOwnerNames[OwnerCount] = {"game", "driver", "SDL", "other"};
+enum Owner { Game, Text, Driver, Sdl, Other, OwnerCount };
+static const char* const kOwnerNames[OwnerCount] = {"game", "text", "driver", "SDL", "other"};
 
 static long gFrame, gFrom = 600, gTo = 1200;
 static long gCount[OwnerCount];
@@ -37,7 +38,7 @@ static struct { uintptr_t address, offset; int owner; } gCache[CACHE_SIZE];
 /* Call sites by owner and the game's frame nearest the allocation (for the driver: the game
  * function that called into GL), as offsets into the executable for addr2line. */
 #define SITES 256
-static struct { uintptr_t offset; int owner; long count; } gSites[SITES];
+static struct { uintptr_t offset, callers[2]; int owner; long count; } gSites[SITES];
 
 static int EndsWith(const char* s, const char* tail) {
     size_t a = strlen(s), b = strlen(tail);
@@ -52,6 +53,8 @@ static int OwnerOfObject(const char* path) {
         !strncmp(base, "ld-linux", 8) || strstr(base, "frame_allocations"))
         return -1;
     if (!strncmp(base, "libSDL2", 7)) return Sdl;
+    if (!strncmp(base, "libharfbuzz", 11) || !strncmp(base, "libfribidi", 10) || !strncmp(base, "libfreetype", 11))
+        return Text;
     if (strstr(base, "dri") || strstr(base, "gallium") || !strncmp(base, "libGL", 5) ||
         !strncmp(base, "libLLVM", 7) || !strncmp(base, "libglapi", 8) || !strncmp(base, "libEGL", 6) ||
         !strncmp(base, "libepoxy", 8) || !strncmp(base, "libX", 4) || !strncmp(base, "libxcb", 6) ||
@@ -80,9 +83,15 @@ static int OwnerOfAddress(uintptr_t address, uintptr_t* offset) {
     return gCache[slot].owner;
 }
 
-static void NoteSite(int owner, uintptr_t offset) {
+/* callers: the next two game frames up the stack (0 where there are none), kept from the
+ * site's first allocation so that a standard-library helper can be traced to its user. */
+static void NoteSite(int owner, uintptr_t offset, const uintptr_t callers[2]) {
     for (int i = 0; i < SITES; ++i) {
         if ((gSites[i].offset == offset && gSites[i].owner == owner) || gSites[i].count == 0) {
+            if (gSites[i].count == 0) {
+                gSites[i].callers[0] = callers[0];
+                gSites[i].callers[1] = callers[1];
+            }
             gSites[i].offset = offset;
             gSites[i].owner = owner;
             ++gSites[i].count;
@@ -103,7 +112,12 @@ static void Count(size_t size) {
         if (o < 0) continue;
         if (owner < 0) owner = o;
         if (o == Game) {
-            NoteSite(owner, offset);
+            uintptr_t callers[2] = {0, 0};
+            for (int j = i + 1, found = 0; j < depth && found < 2; ++j) {
+                uintptr_t up = 0;
+                if (OwnerOfAddress((uintptr_t)stack[j], &up) == Game) callers[found++] = up;
+            }
+            NoteSite(owner, offset, callers);
             break;
         }
     }
@@ -131,10 +145,16 @@ static void Report(void) {
     for (int o = 0; o < OwnerCount; ++o)
         fprintf(stderr, "frame_allocations:   %-6s %8.1f a frame, %9.1f KB a frame\n", kOwnerNames[o],
                 (double)gCount[o] / frames, (double)gBytes[o] / 1024.0 / frames);
+    fprintf(stderr, "frame_allocations:   the game's own (game and text): %.1f a frame\n",
+            (double)(gCount[Game] + gCount[Text]) / frames);
     qsort(gSites, SITES, sizeof gSites[0], BySiteCount);
-    for (int i = 0; i < 12 && gSites[i].count; ++i)
-        fprintf(stderr, "frame_allocations:   %-6s %8.1f a frame at game site 0x%lx\n", kOwnerNames[gSites[i].owner],
-                (double)gSites[i].count / frames, (unsigned long)gSites[i].offset);
+    /* The twelve busiest sites, then every other one the game or its text libraries own. */
+    for (int i = 0; i < SITES && gSites[i].count; ++i)
+        if (i < 12 || gSites[i].owner == Game || gSites[i].owner == Text)
+            fprintf(stderr, "frame_allocations:   %-6s %8.1f a frame (%5ld in all) at game site 0x%lx 0x%lx 0x%lx\n",
+                    kOwnerNames[gSites[i].owner], (double)gSites[i].count / frames, gSites[i].count,
+                    (unsigned long)gSites[i].offset, (unsigned long)gSites[i].callers[0],
+                    (unsigned long)gSites[i].callers[1]);
 }
 
 __attribute__((constructor)) static void Start(void) {
