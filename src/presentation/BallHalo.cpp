@@ -44,11 +44,12 @@ void BallHalo::OnGUI() {
     if (shown_ <= 0 || !engine::GUI::skin) return;
     const float x = screen_.x, y = float(engine::Screen::height) - screen_.y;
     const float outer = shown_ * (1 + RimShare);
+    // Asked for once: a request builds its cache key, which allocates.
+    static const std::shared_ptr<engine::Sprite> rim = engine::SpritePainter::Ring(engine::Color(0.05f, 0.05f, 0.08f, 0.75f), 64, 14);
+    static const std::shared_ptr<engine::Sprite> ring = engine::SpritePainter::Ring(engine::Color(1, 1, 1, 0.95f), 64, 10);
     engine::GUI::depth = GuiDepth;
-    engine::GUI::DrawSprite({x - outer, y - outer, 2 * outer, 2 * outer},
-                            engine::SpritePainter::Ring(engine::Color(0.05f, 0.05f, 0.08f, 0.75f), 64, 14).get());
-    engine::GUI::DrawSprite({x - shown_, y - shown_, 2 * shown_, 2 * shown_},
-                            engine::SpritePainter::Ring(engine::Color(1, 1, 1, 0.95f), 64, 10).get());
+    engine::GUI::DrawSprite({x - outer, y - outer, 2 * outer, 2 * outer}, rim.get());
+    engine::GUI::DrawSprite({x - shown_, y - shown_, 2 * shown_, 2 * shown_}, ring.get());
 }
 
 }  // namespace Varnel::Dorvalo

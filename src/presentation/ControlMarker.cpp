@@ -82,9 +82,15 @@ void ControlMarker::OnGUI() {
     // A pulse swells the pointer and lets it settle back.
     const float swell = 1 + 0.8f * (pulse_ / PulseSeconds);
     const float size = SizePerScreenHeight * h * swell;
+    // The four pointers are asked for once: a request builds its cache key, which allocates.
+    static const std::shared_ptr<engine::Sprite> pointers[] = {
+        engine::SpritePainter::Icon(IconShape::PointerDown, Gold, 64), engine::SpritePainter::Icon(IconShape::PointerUp, Gold, 64),
+        engine::SpritePainter::Icon(IconShape::PointerLeft, Gold, 64),
+        engine::SpritePainter::Icon(IconShape::PointerRight, Gold, 64)};
+    static_assert(int(IconShape::PointerRight) - int(IconShape::PointerDown) == 3, "the pointers are in this order");
     engine::GUI::depth = GuiDepth;
     engine::GUI::DrawSprite({p.centre.x - size / 2, p.centre.y - size / 2, size, size},
-                            engine::SpritePainter::Icon(p.shape, Gold, 64).get());
+                            pointers[int(p.shape) - int(IconShape::PointerDown)].get());
 }
 
 }  // namespace Varnel::Dorvalo

@@ -57,6 +57,7 @@ void MatchUI::Start() {
     for (const Gameplay::Player* player : match->PlayerTeam->Players)
         if (player) longest = std::max(longest, Localization::LocalName(player->PlayerName, player->PlayerFarsiName).size());
     PlayerName->text.reserve(longest);
+    portraits_.reserve(match->PlayerTeam->Players.size());
 }
 
 void MatchUI::Update() {
@@ -76,12 +77,19 @@ void MatchUI::ShowControlledPlayer() {
     PlayerName->SetText(Localization::LocalName(player->PlayerName, player->PlayerFarsiName));
     if (player->PlayerData && player->PlayerData != portraitOf_) {
         portraitOf_ = player->PlayerData;
-        const auto& kits = team->MyTeamData->OutfitMaterial;
-        const size_t kit = size_t(m_DataStorage->Team1Kit);
-        const ScriptableObjects::ColorRGBA shirt = kit < kits.size() ? kits[kit].Shirt : ScriptableObjects::ColorRGBA{1, 1, 1, 1};
-        PlayerImage->sprite = GeneralHelper::PlayerPortrait(*player->PlayerData, shirt);
+        PlayerImage->sprite = Portrait(*team, *player->PlayerData);
     }
     PlayerPowerBar->fillAmount = player->SprintPower;
+}
+
+const std::shared_ptr<engine::Sprite>& MatchUI::Portrait(const Gameplay::TeamControl& team,
+                                                         const ScriptableObjects::Player& player) {
+    for (const auto& [shown, sprite] : portraits_)
+        if (shown == &player) return sprite;
+    const auto& kits = team.MyTeamData->OutfitMaterial;
+    const size_t kit = size_t(m_DataStorage->Team1Kit);
+    const ScriptableObjects::ColorRGBA shirt = kit < kits.size() ? kits[kit].Shirt : ScriptableObjects::ColorRGBA{1, 1, 1, 1};
+    return portraits_.emplace_back(&player, GeneralHelper::PlayerPortrait(player, shirt)).second;
 }
 
 void MatchUI::BtnPause() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -19,6 +20,10 @@ namespace Varnel::Dorvalo::ScriptableObjects {
 class DataStorage;
 struct Player;
 }  // namespace Varnel::Dorvalo::ScriptableObjects
+
+namespace Varnel::Dorvalo::Gameplay {
+class TeamControl;
+}  // namespace Varnel::Dorvalo::Gameplay
 
 namespace Varnel::Dorvalo::UI {
 
@@ -58,8 +63,11 @@ public:
 private:
     static void SetTestResult(int team1Score, int team2Score);
     void ShowControlledPlayer();
+    const std::shared_ptr<engine::Sprite>& Portrait(const Gameplay::TeamControl& team, const ScriptableObjects::Player& player);
 
     const ScriptableObjects::Player* portraitOf_ = nullptr;  // whose picture the card shows
+    // Pictures the card has shown, so going back to a footballer asks the painter nothing.
+    std::vector<std::pair<const ScriptableObjects::Player*, std::shared_ptr<engine::Sprite>>> portraits_;
 };
 
 }  // namespace Varnel::Dorvalo::UI

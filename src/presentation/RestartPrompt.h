@@ -21,7 +21,10 @@ public:
     // Whether the human's taker is waiting for his key in this match's current state.
     static bool Waiting(const Gameplay::GameControl& match);
 
-    const std::string& Shown() const { return shown_; }
+    const std::string& Shown() const {
+        static const std::string none;
+        return showing_ ? built_ : none;
+    }
 
     void Update() override;
     void OnGUI() override;
@@ -29,7 +32,11 @@ public:
 private:
     static std::string KeyName();
 
-    std::string shown_;
+    bool showing_ = false;
+    std::string built_;  // the last prompt, and what it was built from
+    Gameplay::GameStates builtState_{};
+    bool builtFarsi_ = false;
+    std::string builtKey_, builtPad_;
 };
 
 }  // namespace Varnel::Dorvalo

@@ -13,6 +13,9 @@
 namespace engine {
 namespace {
 
+// Room each recorded command starts with for its text: the longest labels, a sentence in Farsi.
+constexpr size_t kTextRoom = 96;
+
 bool PressedInside(const Pointer& p, const Rect& r) { return r.Contains(p.pressPosition) && r.Contains(p.position); }
 
 }  // namespace
@@ -40,7 +43,7 @@ void GUI::EndPass() {
 
 GuiCommand* GUI::Record(GuiCommand::Kind kind, const Rect& rect, Color tint) {
     if (!inPass_) return nullptr;
-    if (count_ == commands_.size()) commands_.emplace_back();
+    if (count_ == commands_.size()) commands_.emplace_back().text.reserve(kTextRoom);
     GuiCommand& c = commands_[count_];
     c.kind = kind;
     c.depth = depth;

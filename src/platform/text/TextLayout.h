@@ -23,6 +23,12 @@ public:
     const std::vector<TextLine>& Lines() const { return lines_; }
     const TextMetrics& Metrics() const { return metrics_; }
 
+    // Room for this many quads and lines before laying out grows the storage.
+    void Reserve(size_t quads, size_t lines) {
+        quads_.reserve(quads);
+        lines_.reserve(lines);
+    }
+
     // Whole-pixel shift that puts line `line` where `anchor` wants it inside rect.
     Offset LineOffset(size_t line, const PixelRect& rect, TextAnchor anchor) const;
 

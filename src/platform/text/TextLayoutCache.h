@@ -1,11 +1,11 @@
-// Least-recently-used cache of layouts keyed by (string, style). A hit neither allocates nor
-// re-shapes; an evicted slot is reused with its storage, so even misses rarely allocate.
+// Least-recently-used cache of layouts keyed by (string, style). Every slot and its index are
+// made up front, with room for a label of ordinary length, so neither a hit nor a miss allocates
+// unless a string outgrows the slot it lands in (the slot then keeps the larger storage).
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/text/TextLayout.h"
@@ -25,37 +25,36 @@ public:
     // The caller fills it.
     TextLayout& Insert(std::string_view text, const TextStyle& style);
 
-    size_t Size() const { return index_.size(); }
-    size_t Capacity() const { return capacity_; }
+    size_t Size() const { return size_; }
+    size_t Capacity() const { return entries_.size(); }
     uint64_t Hits() const { return hits_; }
     uint64_t Misses() const { return misses_; }
 
 private:
     static constexpr uint32_t kNone = UINT32_MAX;
 
-    struct Key {
-        std::string_view text;  // views the entry's own string once stored
-        TextStyle style;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        size_t operator()(const Key& key) const;
-    };
     struct Entry {
         std::string text;
         TextStyle style;
+        size_t hash = 0;
         TextLayout layout;
         uint32_t newer = kNone;
         uint32_t older = kNone;
     };
 
+    static size_t Hash(std::string_view text, const TextStyle& style);
+    // The index position holding the entry for (text, style), or of the empty cell ending its probe.
+    size_t Probe(std::string_view text, const TextStyle& style, size_t hash) const;
+    void EraseFromIndex(uint32_t slot);
     void Unlink(uint32_t slot);
     void PushNewest(uint32_t slot);
     uint32_t TakeSlot();
 
-    size_t capacity_;
-    std::vector<Entry> entries_;  // reserved up front and never reallocated: keys view into it
-    std::unordered_map<Key, uint32_t, KeyHash> index_;
+    std::vector<Entry> entries_;
+    // Open addressing with linear probing: slot numbers, kNone where empty; at most half full.
+    std::vector<uint32_t> index_;
+    size_t mask_ = 0;
+    size_t size_ = 0;
     uint32_t newest_ = kNone;
     uint32_t oldest_ = kNone;
     uint64_t hits_ = 0;

@@ -1,10 +1,14 @@
 // The engine's reuse: glyphs rasterised once, layouts shaped once, an evicted layout rebuilt correctly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <list>
 #include <string>
 #include <vector>
 
 #include "platform/text/TextEngineFixture.h"
+#include "platform/text/TextLayoutCache.h"
 
 namespace engine::test {
 namespace {
@@ -75,6 +79,37 @@ TEST_F(TextEngineCacheTest, EvictedLayoutIsRebuiltTheSame) {
         EXPECT_EQ(again[i].u0, original[i].u0);
     }
     EXPECT_EQ(rebuilt.size(), 5u);
+}
+
+// Many keys through a small cache, against a plain list kept in recency order: every hit, miss
+// and eviction must agree, however the keys' index runs overlap and are shifted back.
+TEST(TextLayoutCache, FindsWhatAPlainRecencyListHolds) {
+    constexpr size_t kCapacity = 8;
+    TextLayoutCache cache(kCapacity);
+    struct Key {
+        std::string text;
+        int size;
+        bool operator==(const Key&) const = default;
+    };
+    std::list<Key> model;  // newest first
+    uint32_t seed = 7;
+    for (int step = 0; step < 4000; ++step) {
+        seed = seed * 1664525u + 1013904223u;
+        const Key key{"label " + std::to_string((seed >> 8) % 23), 14 + int((seed >> 20) % 2)};
+        TextStyle style;
+        style.pixelSize = key.size;
+        const auto inModel = std::find(model.begin(), model.end(), key);
+        const bool hit = cache.Find(key.text, style) != nullptr;
+        ASSERT_EQ(hit, inModel != model.end()) << "step " << step << ", " << key.text << " at " << key.size;
+        if (hit) {
+            model.erase(inModel);
+        } else {
+            cache.Insert(key.text, style);
+            if (model.size() == kCapacity) model.pop_back();
+        }
+        model.push_front(key);
+        ASSERT_EQ(cache.Size(), model.size());
+    }
 }
 
 TEST_F(TextEngineCacheTest, QuadsKeepPointingAtTheirGlyphsWhenThePageGrows) {
