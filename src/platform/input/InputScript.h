@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/input/GamepadButton.h"
@@ -45,12 +46,13 @@ public:
     bool Load(const std::string& path, std::string& error);
     bool Parse(const std::string& text, std::string& error);
 
-    // Clicks a named button; returns false when no such button is showing.
+    // Clicks a named button; returns false when no such button is showing. Each setter returns
+    // what it replaces, so that a test can put the game's own back.
     using ClickHandler = std::function<bool(const std::string&)>;
-    static void SetClickHandler(ClickHandler handler) { clickHandler_ = std::move(handler); }
+    static ClickHandler SetClickHandler(ClickHandler handler) { return std::exchange(clickHandler_, std::move(handler)); }
     // Sets a named slider's value as a drag would; returns false when no such slider is showing.
     using SlideHandler = std::function<bool(const std::string&, float)>;
-    static void SetSlideHandler(SlideHandler handler) { slideHandler_ = std::move(handler); }
+    static SlideHandler SetSlideHandler(SlideHandler handler) { return std::exchange(slideHandler_, std::move(handler)); }
     // What the game shows, for waits and expectations: whether a panel is showing, the names
     // of the panels showing, and the text of a showing label (nothing when none is showing).
     struct Queries {
@@ -58,7 +60,7 @@ public:
         std::function<std::vector<std::string>()> shownPanels;
         std::function<std::optional<std::string>(const std::string&)> shownText;
     };
-    static void SetQueries(Queries queries) { queries_ = std::move(queries); }
+    static Queries SetQueries(Queries queries) { return std::exchange(queries_, std::move(queries)); }
 
     // Applies every step due by `now` (unscaled seconds); call once per frame before the frame runs.
     void Apply(double now);

@@ -34,7 +34,7 @@ TEST(InputScript, PlaysKeysClicksAndQuitAtTheirTimes) {
     Input::Reset();
     Application::ResetQuit();
     std::string clicked;
-    InputScript::SetClickHandler([&](const std::string& name) {
+    InputScript::ClickHandler gameClick = InputScript::SetClickHandler([&](const std::string& name) {
         clicked = name;
         return true;
     });
@@ -60,6 +60,6 @@ TEST(InputScript, PlaysKeysClicksAndQuitAtTheirTimes) {
     EXPECT_TRUE(Application::quitRequested());
     EXPECT_TRUE(script.finished());
     Application::ResetQuit();
-    InputScript::SetClickHandler(nullptr);
+    InputScript::SetClickHandler(std::move(gameClick));
     Input::Reset();
 }

@@ -13,20 +13,20 @@ class ScriptQueries : public ::testing::Test {
 protected:
     void SetUp() override {
         Application::ResetQuit();
-        InputScript::SetQueries({[this](const std::string& name) { return name == shownPanel; },
+        gameQueries = InputScript::SetQueries({[this](const std::string& name) { return name == shownPanel; },
                                  [this] { return std::vector<std::string>{shownPanel}; },
                                  [this](const std::string& name) -> std::optional<std::string> {
                                      if (name != "Score") return std::nullopt;
                                      return scoreText;
                                  }});
-        InputScript::SetClickHandler([this](const std::string& name) {
+        gameClick = InputScript::SetClickHandler([this](const std::string& name) {
             clicks.push_back(name);
             return true;
         });
     }
     void TearDown() override {
-        InputScript::SetQueries({});
-        InputScript::SetClickHandler(nullptr);
+        InputScript::SetQueries(std::move(gameQueries));
+        InputScript::SetClickHandler(std::move(gameClick));
         Application::ResetQuit();
     }
     void Load(const char* text) {
@@ -38,6 +38,8 @@ protected:
     std::string shownPanel = "MainMenuUI";
     std::string scoreText = "1 - 0";
     std::vector<std::string> clicks;
+    InputScript::Queries gameQueries;
+    InputScript::ClickHandler gameClick;
 };
 
 TEST(InputScriptChecks, MalformedCheckStepsAreNamed) {

@@ -243,6 +243,9 @@ INSTANTIATE_TEST_SUITE_P(Msaa, ScreenshotTest, ::testing::Values(0, 4),
                          [](const auto& info) { return "Samples" + std::to_string(info.param); });
 
 TEST(WindowTest, NoOpenGlContextIsOneClearErrorAndTheRendererStaysHeadless) {
+    struct ScreenBack {
+        ~ScreenBack() { Screen::Reset(); }  // the small window set it; later tests lay out for 1280x720
+    } screenBack;
     WindowOptions small;
     small.width = 64;
     small.height = 64;
