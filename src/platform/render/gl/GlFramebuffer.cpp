@@ -1,7 +1,10 @@
-// Scene targets: multisampled renderbuffers, or a colour texture for the post-process pass.
+// Scene targets: a multisampled colour texture that a resolve pass averages, or a colour texture
+// for the post-process pass. The depth is a renderbuffer either way.
 #include "platform/render/gl/GlFramebuffer.h"
 
 #include <epoxy/gl.h>
+
+#include <algorithm>
 
 namespace engine {
 
@@ -9,7 +12,7 @@ GlFramebuffer::~GlFramebuffer() { Release(); }
 
 void GlFramebuffer::Release() {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    if (colour_) kind_ == Kind::Texture ? glDeleteTextures(1, &colour_) : glDeleteRenderbuffers(1, &colour_);
+    if (colour_) glDeleteTextures(1, &colour_);
     if (depth_) glDeleteRenderbuffers(1, &depth_);
     framebuffer_ = colour_ = depth_ = 0;
     width_ = height_ = 0;
@@ -21,11 +24,15 @@ bool GlFramebuffer::Create(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     if (kind_ == Kind::Multisampled) {
-        glGenRenderbuffers(1, &colour_);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, width, height);
-        glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+        glGenTextures(1, &colour_);
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, colour_);
+        glTexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples_, GL_RGBA8, width, height, GL_TRUE);
+        // The driver may give more samples than asked (llvmpipe has 4 only); the resolve reads them all.
+        GLint given = samples_;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D_MULTISAMPLE, 0, GL_TEXTURE_SAMPLES, &given);
+        samples_ = std::max(int(given), samples_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, colour_, 0);
     } else {
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
         glGenTextures(1, &colour_);
@@ -63,13 +70,6 @@ bool GlFramebuffer::Bind(int width, int height) {
     return true;
 }
 
-void GlFramebuffer::ResolveToBackBuffer() {
-    if (kind_ == Kind::Multisampled && framebuffer_) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
+void GlFramebuffer::BindBackBuffer() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
 
 }  // namespace engine

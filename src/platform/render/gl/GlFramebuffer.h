@@ -1,6 +1,6 @@
-// The colour and depth target the scene is drawn into: multisampled (resolved into the window's
-// back buffer at the end of the scene pass), a texture that a post-process pass reads, or none,
-// the back buffer itself being the target.
+// The colour and depth target the scene is drawn into: a multisampled texture (resolved into the
+// window's back buffer by a pass at the end of the scene), a texture that a post-process pass
+// reads, or none, the back buffer itself being the target.
 #pragma once
 #include <cstdint>
 
@@ -17,10 +17,11 @@ public:
     // Binds the target at this size (re-made when the size changed). False if the driver
     // refused the target; the caller then draws into the back buffer.
     bool Bind(int width, int height);
-    // Multisampled: copies the resolved image into the back buffer. Leaves the back buffer bound.
-    void ResolveToBackBuffer();
-    // Texture: the scene's colour (0 when the target is not a texture or was refused).
-    uint32_t colourTexture() const { return kind_ == Kind::Texture ? colour_ : 0; }
+    // Binds the window's back buffer, where the scene's colour is then resolved or post-processed.
+    void BindBackBuffer();
+    // The scene's colour, a multisampled texture or a plain one by kind (0 when drawn straight
+    // into the back buffer).
+    uint32_t colourTexture() const { return kind_ == Kind::BackBuffer ? 0 : colour_; }
     Kind kind() const { return kind_; }
     int samples() const { return kind_ == Kind::Multisampled ? samples_ : 0; }
 

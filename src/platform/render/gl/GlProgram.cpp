@@ -36,6 +36,8 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std::string& error) {
+    if (id_) glDeleteProgram(id_);  // a rebuild replaces the program
+    id_ = 0;
     GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
     if (!vs) return false;
     GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);

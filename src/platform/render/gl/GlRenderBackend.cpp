@@ -113,19 +113,34 @@ bool GlRenderBackend::BuildPrograms(std::string& error) {
     variants_[3] = std::make_unique<MeshVariant>();
     if (!BuildVariant(3, *variants_[3], error)) return false;
     if (!skyProgram_.Build(GlShaderSources::kSkyVertex, GlShaderSources::kSkyFragment, error)) return false;
-    // The post pass with gathers where the driver has them, else the plain variant.
-    const std::string gather = std::string(GlShaderSources::kGatherHeader) + GlShaderSources::kFxaaFragment;
-    const std::string plain = std::string(GlShaderSources::kPlainHeader) + GlShaderSources::kFxaaFragment;
-    std::string ignored;
-    if (!fxaaProgram_.Build(GlShaderSources::kPostVertex, gather.c_str(), ignored) &&
-        !fxaaProgram_.Build(GlShaderSources::kPostVertex, plain.c_str(), error))
-        return false;
-    fxaaTexel_ = fxaaProgram_.Uniform("uTexel");
-    glUseProgram(fxaaProgram_.id());
-    glUniform1i(fxaaProgram_.Uniform("uScene"), 0);
+    if (!BuildPostProgram(error)) return false;
     const GlProgram& s = skyProgram_;
     su_ = {s.Uniform("uViewProjection"), s.Uniform("uTop"), s.Uniform("uHorizon"), s.Uniform("uGround")};
     glUseProgram(0);
+    return true;
+}
+
+// Only the pass this target needs: the multisample resolve, or FXAA (with gathers where the
+// driver has them, else the plain variant). Each program built costs the start a few ms.
+bool GlRenderBackend::BuildPostProgram(std::string& error) {
+    const char* const vertex = GlShaderSources::kPostVertex;
+    if (target_.kind() == GlFramebuffer::Kind::Multisampled) {
+        const std::string header = std::string(GlShaderSources::kPlainHeader) + "#define SAMPLES " +
+                                   std::to_string(target_.samples()) + "\n";
+        if (!postProgram_.Build(vertex, (header + GlShaderSources::kResolveFragment).c_str(), error)) return false;
+        resolveSamples_ = target_.samples();
+    } else if (target_.kind() == GlFramebuffer::Kind::Texture) {
+        const std::string gather = std::string(GlShaderSources::kGatherHeader) + GlShaderSources::kFxaaFragment;
+        const std::string plain = std::string(GlShaderSources::kPlainHeader) + GlShaderSources::kFxaaFragment;
+        std::string ignored;
+        if (!postProgram_.Build(vertex, gather.c_str(), ignored) && !postProgram_.Build(vertex, plain.c_str(), error))
+            return false;
+        fxaaTexel_ = postProgram_.Uniform("uTexel");
+    } else {
+        return true;
+    }
+    glUseProgram(postProgram_.id());
+    glUniform1i(postProgram_.Uniform("uScene"), 0);
     return true;
 }
 
@@ -201,11 +216,8 @@ void GlRenderBackend::RenderFrame(RenderStats& stats) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (const Camera* c : cameras_) RenderCamera(*c, stats);
-    target_.ResolveToBackBuffer();
-    if (target_.colourTexture()) {
-        DrawFxaa();
-        ++stats.drawCalls;
-    }
+    target_.BindBackBuffer();
+    if (target_.colourTexture()) DrawPostPass(stats);
 
     // Leave a plain state for the GUI pass that draws over the scene.
     glBindVertexArray(0);
@@ -218,18 +230,26 @@ void GlRenderBackend::RenderFrame(RenderStats& stats) {
     stats.cpuMs = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The scene's texture onto the back buffer, every pixel once, smoothed along its edges.
-void GlRenderBackend::DrawFxaa() {
+// The scene's texture onto the back buffer, every pixel once: its samples averaged, or smoothed
+// along its edges.
+void GlRenderBackend::DrawPostPass(RenderStats& stats) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glUseProgram(fxaaProgram_.id());
-    glUniform2f(fxaaTexel_, 1.0f / float(width_), 1.0f / float(height_));
+    const bool multisampled = target_.kind() == GlFramebuffer::Kind::Multisampled;
+    if (multisampled && resolveSamples_ != target_.samples()) {  // the driver gave more samples than asked
+        std::string error;
+        if (!BuildPostProgram(error)) Debug::LogError("The multisample resolve does not build: " + error);
+        resolveSamples_ = target_.samples();  // tried once
+    }
+    glUseProgram(postProgram_.id());
+    if (!multisampled) glUniform2f(fxaaTexel_, 1.0f / float(width_), 1.0f / float(height_));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, target_.colourTexture());
+    glBindTexture(multisampled ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D, target_.colourTexture());
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (!multisampled) ++stats.drawCalls;  // the resolve stands in for a blit: not one of the frame's draws
 }
 
 void GlRenderBackend::Clear(const Camera& camera) {

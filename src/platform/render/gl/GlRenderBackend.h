@@ -39,6 +39,7 @@ public:
 private:
     GlRenderBackend(const GraphicsOptions& options, uint32_t generation);
     bool BuildPrograms(std::string& error);
+    bool BuildPostProgram(std::string& error);
     void RenderCamera(const Camera& camera, RenderStats& stats);
     void Clear(const Camera& camera);
     struct MeshUniforms {
@@ -66,7 +67,7 @@ private:
     void DrawStreamed(const DrawItem* first, const DrawItem* end, RenderStats& stats);
     bool ApplyMaterial(const Material& m, bool skinned);
     void SetSkin(const DrawItem& item);
-    void DrawFxaa();
+    void DrawPostPass(RenderStats& stats);
 
     struct SkyUniforms {
         int viewProjection, top, horizon, ground;
@@ -76,13 +77,14 @@ private:
     GlResources resources_;
     GlStreamBuffer stream_;
     GlFramebuffer target_;
-    GlProgram skyProgram_, fxaaProgram_;
+    GlProgram skyProgram_, postProgram_;  // post: the resolve or FXAA, as the target needs
     std::array<std::unique_ptr<MeshVariant>, kVariantCount> variants_;
     MeshVariant* current_ = nullptr;    // in use; null after another program ran
     const RenderView* view_ = nullptr;  // the camera being drawn
     uint32_t viewStamp_ = 0;
     int fogMode_ = 0;
     int fxaaTexel_ = -1;
+    int resolveSamples_ = 0;  // the sample count the resolve program averages
     uint32_t emptyVertexArray_ = 0;  // the post pass reads no vertex buffers
     SkyUniforms su_{};
     Mesh skyDome_;

@@ -167,6 +167,20 @@ void main() {
 }
 )";
 
+// The multisampled scene averaged into the back buffer. A blit would do the same, but llvmpipe
+// builds its resolve shader afresh in every process, which costs the first frame tens of ms;
+// this program comes from the shader cache like the others.
+const char* const GlShaderSources::kResolveFragment = R"(
+uniform sampler2DMS uScene;
+out vec4 fragColor;
+void main() {
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    vec4 sum = texelFetch(uScene, p, 0);
+    for (int i = 1; i < SAMPLES; ++i) sum += texelFetch(uScene, p, i);
+    fragColor = sum * (1.0 / float(SAMPLES));
+}
+)";
+
 // Fast approximate anti-aliasing: where the luma (green) of a pixel and its four neighbours
 // shows an edge, blend along it. Two gathers read the neighbourhood and most pixels stop there;
 // only edge pixels take four filtered reads, which the software rasteriser pays for dearly.
