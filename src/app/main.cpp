@@ -144,6 +144,11 @@ void InstallSettingAppliers(Window& window, const App::Options& o) {
     if (ScriptableObjects::GameSettings::Current().Fullscreen) window.SetFullscreen(true);
 }
 
+// The sound device is closed however the windowed run ends, before the window's SDL goes.
+struct AudioSession {
+    ~AudioSession() { AudioEngine::Close(); }
+};
+
 int RunWindowed(Run& run) {
     const App::Options& o = run.options;
     Window window;
@@ -154,11 +159,11 @@ int RunWindowed(Run& run) {
     windowOptions.height = o.windowSize[1];
     if (!window.Open(windowOptions)) return 1;
     StartupTimes::Mark("window opened");
+    AudioEngine::OpenInBackground();  // without a device the game runs silent
+    const AudioSession audio;
     if (!Graphics::InitializeOpenGL(GraphicsOptions::ForAntiAliasing(o.antiAliasing.value_or(settings.AntiAliasing)))) return 1;
     StartupTimes::Mark("renderer ready");
     InstallSettingAppliers(window, o);
-    AudioEngine::Open();  // without a device the game runs silent
-    StartupTimes::Mark("audio opened");
     FrameLoop::hooks().render = [] { Graphics::RenderFrame(); };
     GuiLayer::Install();
     if (!StartScene(o)) return 2;
@@ -179,7 +184,6 @@ int RunWindowed(Run& run) {
         StartupTimes::MarkOnce("first frame presented");
     }
     ScriptableObjects::GameSettings::appliers() = {};
-    AudioEngine::Close();
     Graphics::Shutdown();
     return Application::exitCode();
 }

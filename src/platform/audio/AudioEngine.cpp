@@ -2,6 +2,7 @@
 #include "platform/audio/AudioEngine.h"
 
 #include <cmath>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,10 @@ constexpr int QueueAheadFrames = 3072;
 
 struct State {
     AudioMixer mixer{AudioEngine::SampleRate};
-    AudioOutput output;
+    AudioOutput output;   // the opener's alone while `opening` is valid
+    std::string openError;
+    std::future<bool> opening;
+    bool live = false;    // the device is open and fed by Pump
     std::vector<float> scratch;
     double silentClock = 0;  // unscaled time up to which a silent mixer has been advanced
     bool toldSilent = false;
@@ -36,11 +40,11 @@ AudioMixer& AudioEngine::Mixer() {
     return state().mixer;
 }
 
-bool AudioEngine::HasDevice() { return state().output.isOpen(); }
+bool AudioEngine::HasDevice() { return state().live; }
 
 void AudioEngine::CatchUpSilently() {
     State& s = state();
-    if (s.output.isOpen()) return;
+    if (s.live) return;
     const double now = Time::unscaledTime;
     if (now < s.silentClock) s.silentClock = now;  // the clock was reset
     const auto frames = int64_t(std::floor((now - s.silentClock) * SampleRate));
@@ -49,27 +53,43 @@ void AudioEngine::CatchUpSilently() {
     s.silentClock += double(frames) / SampleRate;
 }
 
-bool AudioEngine::Open() {
+bool AudioEngine::StartOpening() {
     State& s = state();
-    if (Application::isHeadless) return false;
-    if (s.output.isOpen()) return true;
+    if (Application::isHeadless || s.live) return false;
+    if (s.opening.valid()) return true;
     CatchUpSilently();
-    std::string error;
-    if (!s.output.Open(SampleRate, error)) {
-        if (!s.toldSilent) Debug::Log("Audio: no sound device could be opened (" + error + "); the game runs silent");
+    s.opening = std::async(std::launch::async, [&s] { return s.output.Open(SampleRate, s.openError); });
+    return true;
+}
+
+// Back on the main thread with the opener's result: from here the device is fed, or the game
+// stays silent.
+bool AudioEngine::TakeOpened() {
+    State& s = state();
+    if (!s.opening.get()) {
+        if (!s.toldSilent) Debug::Log("Audio: no sound device could be opened (" + s.openError + "); the game runs silent");
         s.toldSilent = true;
-        s.silentClock = Time::unscaledTime;
         return false;
     }
+    CatchUpSilently();  // the mix starts at the present, as if it had played all along
     s.scratch.assign(2 * size_t(QueueAheadFrames), 0.0f);
     s.mixer.SetLive(true);
+    s.live = true;
     Debug::Log("Audio: sound through the " + s.output.driverName() + " driver");
     return true;
 }
 
+bool AudioEngine::Open() {
+    if (!StartOpening()) return state().live;
+    return TakeOpened();
+}
+
+void AudioEngine::OpenInBackground() { StartOpening(); }
+
 void AudioEngine::Pump() {
     State& s = state();
-    if (!s.output.isOpen()) {
+    if (s.opening.valid() && s.opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) TakeOpened();
+    if (!s.live) {
         CatchUpSilently();
         return;
     }
@@ -81,9 +101,11 @@ void AudioEngine::Pump() {
 
 void AudioEngine::Close() {
     State& s = state();
-    if (!s.output.isOpen()) return;
+    if (s.opening.valid() && s.opening.get()) s.output.Close();  // opened before any frame took it up
+    if (!s.live) return;
     s.output.Close();
     s.mixer.SetLive(false);
+    s.live = false;
     s.silentClock = Time::unscaledTime;
 }
 

@@ -16,6 +16,9 @@ public:
     // Opens the device (never in a headless run). Without one the game runs silent and says
     // so in one log line. Returns whether sound is heard.
     static bool Open();
+    // The same on a worker, so that the start never waits on the sound system (ALSA can take
+    // a tenth of a second to fail). The mix stays silent until Pump finds the device open.
+    static void OpenInBackground();
     // Once a frame: fills the device queue a little ahead.
     static void Pump();
     static void Close();
@@ -26,6 +29,8 @@ public:
 
 private:
     static void CatchUpSilently();
+    static bool StartOpening();  // false when there is nothing to open
+    static bool TakeOpened();
 };
 
 }  // namespace engine

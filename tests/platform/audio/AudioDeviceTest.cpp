@@ -43,13 +43,24 @@ std::vector<float> AsFloats(const std::string& bytes) {
     return samples;
 }
 
-TEST(AudioDevice, TheDiskDriverReceivesTheMixAsFloatPcm) {
+// The game's start opens the device on a worker and the frames take it up; tests may open it at once.
+class DiskDriverMix : public testing::TestWithParam<bool> {};
+
+TEST_P(DiskDriverMix, TheDiskDriverReceivesTheMixAsFloatPcm) {
     ScratchDir dir;
     const std::string file = dir.File("mix.raw");
     {
         DeviceRun run("disk", file);
-        ASSERT_TRUE(AudioEngine::Open());
-        EXPECT_TRUE(AudioEngine::HasDevice());
+        if (GetParam()) {
+            AudioEngine::OpenInBackground();
+            for (int i = 0; i < 400 && !AudioEngine::HasDevice(); ++i) {
+                AudioEngine::Pump();
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        } else {
+            ASSERT_TRUE(AudioEngine::Open());
+        }
+        ASSERT_TRUE(AudioEngine::HasDevice());
         engine::AudioMixer& mixer = AudioEngine::Mixer();
         const int source = mixer.AddSource();
         std::vector<float> tone(AudioEngine::SampleRate / 10);
@@ -68,6 +79,8 @@ TEST(AudioDevice, TheDiskDriverReceivesTheMixAsFloatPcm) {
     for (float s : pcm) peak = std::max(peak, std::fabs(s));
     EXPECT_NEAR(peak, 0.5f, 0.01f);
 }
+INSTANTIATE_TEST_SUITE_P(AudioDevice, DiskDriverMix, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "OpenedInBackground" : "OpenedAtOnce"; });
 
 // A clip still being synthesised holds its voice silent: the device is fed at once (a mix
 // that waited would hang here), and the sound follows once the worker has made it.
