@@ -38,8 +38,20 @@ PhysicsWorld& PhysicsWorld::ForEntry() {
     return *instance_;
 }
 
+namespace {
+// Only the ball's pairs get contact manifolds (movers and statics never collide with each
+// other), so a few hundred pool entries are plenty; Bullet's default of 4096 of each costs the
+// start some 4 MB of pages touched. A pool that runs out falls back to the heap.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+}  // namespace
+
 PhysicsWorld::PhysicsWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
