@@ -15,12 +15,20 @@ MipLevel MipLevel::HalfOf(const uint8_t* pixels, int width, int height) {
         from = std::min(2 * i, size - 1);
         to = i == halfSize - 1 ? size - 1 : std::min(2 * i + 1, size - 1);
     };
+    const size_t stride = size_t(width) * 4;
     for (int y = 0; y < half.height; ++y) {
         int y0, y1;
         span(y, half.height, height, y0, y1);
+        uint8_t* out = &half.pixels[size_t(y) * size_t(half.width) * 4];
         for (int x = 0; x < half.width; ++x) {
             int x0, x1;
             span(x, half.width, width, x0, x1);
+            if (x1 == x0 + 1 && y1 == y0 + 1) {  // the usual 2x2, without the general loops
+                const uint8_t* a = pixels + size_t(y0) * stride + size_t(x0) * 4;
+                const uint8_t* b = a + stride;
+                for (int c = 0; c < 4; ++c) out[4 * x + c] = uint8_t((a[c] + a[c + 4] + b[c] + b[c + 4] + 2) / 4);
+                continue;
+            }
             const int count = (x1 - x0 + 1) * (y1 - y0 + 1);
             for (int c = 0; c < 4; ++c) {
                 int sum = 0;
