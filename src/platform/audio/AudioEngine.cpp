@@ -58,7 +58,11 @@ bool AudioEngine::StartOpening() {
     if (Application::isHeadless || s.live) return false;
     if (s.opening.valid()) return true;
     CatchUpSilently();
-    s.opening = std::async(std::launch::async, [&s] { return s.output.Open(SampleRate, s.openError); });
+    s.opening = std::async(std::launch::async, [&s] {
+        const bool opened = s.output.Open(SampleRate, s.openError);
+        AudioOutput::ForgetThisThread();
+        return opened;
+    });
     return true;
 }
 

@@ -57,6 +57,8 @@ bool AudioOutput::Open(int sampleRate, std::string& error) {
     return true;
 }
 
+void AudioOutput::ForgetThisThread() { SDL_TLSCleanup(); }
+
 void AudioOutput::Close() {
     if (device_ != 0) SDL_CloseAudioDevice(device_);
     device_ = 0;
