@@ -2,6 +2,7 @@
 // display): a known scene is drawn, written as a PNG, read back and checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Texture2D.h"
 #include "platform/window/Window.h"
 #include "support/PngPicture.h"
 #include "support/ScopedEnv.h"
@@ -241,6 +243,52 @@ TEST_P(ScreenshotTest, CutOutTexelsShowWhatIsBehindAndFogDimsAGlowInsteadOfTinti
 
 INSTANTIATE_TEST_SUITE_P(Msaa, ScreenshotTest, ::testing::Values(0, 4),
                          [](const auto& info) { return "Samples" + std::to_string(info.param); });
+
+// The post-process pass over a picture drawn texel for texel (a full-screen point-filtered
+// texture): black, a white line one pixel thin, and a white staircase below a slope of 1 in 2.
+TEST(PostProcessTest, SmoothsStairCornersButKeepsAOnePixelLineAndFlatAreasAsDrawn) {
+    World::Reset();
+    Window window;
+    if (!OpenTestWindow(window, "post-process test", 320, 180)) GTEST_SKIP() << "No OpenGL 3.3 core context here";
+    ASSERT_TRUE(Graphics::InitializeOpenGL(GraphicsOptions::ForAntiAliasing(1)));
+    GameObject* camObject = GameObject::Create("Camera");
+    camObject->transform()->localPosition = {0, 0, -5};
+    Camera* cam = camObject->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 1;
+    auto picture = std::make_shared<Texture2D>(320, 180, Color::black());
+    picture->filterMode = FilterMode::Point;
+    constexpr int lineRow = 140, stairTop = 100;
+    for (int x = 20; x < 300; ++x) picture->SetPixel(x, lineRow, Color::white());
+    for (int x = 0; x < 320; ++x)
+        for (int y = 0; y < std::min(stairTop, x / 2); ++y) picture->SetPixel(x, y, Color::white());
+    auto unlit = Material::Create(ShaderKind::Unlit);
+    unlit->mainTexture = picture;
+    GameObject* screen = GameObject::Create("Picture");
+    screen->AddComponent<MeshFilter>(MeshFactory::Quad(2.0f * 320 / 180, 2));
+    screen->AddComponent<MeshRenderer>(unlit);
+    Graphics::RenderFrame();
+    ScratchDir dir;
+    ASSERT_TRUE(Graphics::WriteScreenshot(dir.File("post.png")));
+    PngPicture image;
+    ASSERT_TRUE(image.Load(dir.File("post.png")));
+    // Texel (x, y) is the pixel x, y up from the bottom, or from the top if the quad's v runs down.
+    const bool flipped = image.AtScreen(310, 10).g < 128;
+    const auto at = [&](int x, int y) { return image.AtScreen(x, flipped ? 179 - y : y).g; };
+    int softened = 0;
+    for (int x = 2; x < 318; ++x) {
+        if (x >= 10) EXPECT_GT(at(x, 2), 250) << x;    // inside the white
+        EXPECT_LT(at(x, 170), 5) << x;                 // inside the black
+        if (x >= 20 && x < 300) EXPECT_GT(at(x, lineRow), 250) << x;  // the line, unbroken
+        EXPECT_LT(at(x, lineRow + 1), 64) << x;        // and not spread across
+        const int step = std::min(stairTop, x / 2);    // first black row above the stairs
+        if (at(x, step) > 20 && at(x, step) < 235) ++softened;
+    }
+    EXPECT_GT(softened, 40);  // each stair's corner shades between the two sides
+    World::Reset();
+    window.Close();
+    Screen::Reset();
+}
 
 TEST(WindowTest, NoOpenGlContextIsOneClearErrorAndTheRendererStaysHeadless) {
     struct ScreenBack {

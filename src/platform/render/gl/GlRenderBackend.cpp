@@ -120,8 +120,8 @@ bool GlRenderBackend::BuildPrograms(std::string& error) {
     return true;
 }
 
-// Only the pass this target needs: the multisample resolve, or FXAA (with gathers where the
-// driver has them, else the plain variant). Each program built costs the start a few ms.
+// Only the pass this target needs: the multisample resolve, or FXAA. Each program built costs
+// the start a few ms.
 bool GlRenderBackend::BuildPostProgram(std::string& error) {
     const char* const vertex = GlShaderSources::kPostVertex;
     if (target_.kind() == GlFramebuffer::Kind::Multisampled) {
@@ -130,12 +130,9 @@ bool GlRenderBackend::BuildPostProgram(std::string& error) {
         if (!postProgram_.Build(vertex, (header + GlShaderSources::kResolveFragment).c_str(), error)) return false;
         resolveSamples_ = target_.samples();
     } else if (target_.kind() == GlFramebuffer::Kind::Texture) {
-        const std::string gather = std::string(GlShaderSources::kGatherHeader) + GlShaderSources::kFxaaFragment;
-        const std::string plain = std::string(GlShaderSources::kPlainHeader) + GlShaderSources::kFxaaFragment;
-        std::string ignored;
-        if (!postProgram_.Build(vertex, gather.c_str(), ignored) && !postProgram_.Build(vertex, plain.c_str(), error))
-            return false;
-        fxaaTexel_ = postProgram_.Uniform("uTexel");
+        const std::string fxaa = std::string(GlShaderSources::kPlainHeader) + GlShaderSources::kFxaaFragment;
+        if (!postProgram_.Build(vertex, fxaa.c_str(), error)) return false;
+        fxaaLast_ = postProgram_.Uniform("uLast");
     } else {
         return true;
     }
@@ -244,7 +241,7 @@ void GlRenderBackend::DrawPostPass(RenderStats& stats) {
         resolveSamples_ = target_.samples();  // tried once
     }
     glUseProgram(postProgram_.id());
-    if (!multisampled) glUniform2f(fxaaTexel_, 1.0f / float(width_), 1.0f / float(height_));
+    if (!multisampled) glUniform2i(fxaaLast_, width_ - 1, height_ - 1);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(multisampled ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D, target_.colourTexture());
     glBindVertexArray(emptyVertexArray_);

@@ -83,7 +83,7 @@ private:
     const RenderView* view_ = nullptr;  // the camera being drawn
     uint32_t viewStamp_ = 0;
     int fogMode_ = 0;
-    int fxaaTexel_ = -1;
+    int fxaaLast_ = -1;
     int resolveSamples_ = 0;  // the sample count the resolve program averages
     uint32_t emptyVertexArray_ = 0;  // the post pass reads no vertex buffers
     SkyUniforms su_{};

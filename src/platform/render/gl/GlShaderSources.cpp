@@ -181,46 +181,44 @@ void main() {
 }
 )";
 
-// Fast approximate anti-aliasing: where the luma (green) of a pixel and its four neighbours
-// shows an edge, blend along it. Two gathers read the neighbourhood and most pixels stop there;
-// only edge pixels take four filtered reads, which the software rasteriser pays for dearly.
-// Without texture gathers, five unfiltered reads stand in for the two.
+// Fast approximate anti-aliasing from plain fetches of a pixel and its four neighbours, and no
+// filtered reads: the software rasteriser runs both sides of every branch, so the pass costs
+// what all its reads cost, for every pixel. Across an edge, a pixel is blended toward the
+// neighbour that differs most, the more the less it looks like its surroundings (stair corners
+// most, straight runs least). A pixel brighter or darker than both neighbours on one axis is a
+// line one pixel thin (a far pitch line) and stays as drawn: blending would dissolve it.
 const char* const GlShaderSources::kFxaaFragment = R"(
 uniform sampler2D uScene;
-uniform vec2 uTexel;  // 1 / size
+uniform ivec2 uLast;  // the last texel's position
 out vec4 fragColor;
-const float SpanMax = 8.0;
-const float ReduceMul = 1.0 / 8.0;
-const float ReduceMin = 1.0 / 128.0;
+const vec3 LumaWeights = vec3(0.299, 0.587, 0.114);
+const float EdgeMin = 0.0625, EdgeRelative = 0.125;
 void main() {
-    vec2 uv = gl_FragCoord.xy * uTexel;
-#ifdef GATHER
-    // Texels (-1,-1) (0,-1) (0,0) (-1,0) and (0,0) (1,0) (1,1) (0,1), as w z y x of each gather.
-    vec4 below = textureGather(uScene, uv - 0.5 * uTexel, 1);
-    vec4 above = textureGather(uScene, uv + 0.5 * uTexel, 1);
-    float m = below.y, s = below.z, w = below.x, e = above.y, n = above.x;
-#else
-    ivec2 p = ivec2(gl_FragCoord.xy), last = textureSize(uScene, 0) - 1;
-    float m = texelFetch(uScene, p, 0).g;
-    float s = texelFetch(uScene, clamp(p + ivec2(0, -1), ivec2(0), last), 0).g;
-    float w = texelFetch(uScene, clamp(p + ivec2(-1, 0), ivec2(0), last), 0).g;
-    float e = texelFetch(uScene, clamp(p + ivec2(1, 0), ivec2(0), last), 0).g;
-    float n = texelFetch(uScene, clamp(p + ivec2(0, 1), ivec2(0), last), 0).g;
-#endif
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    vec3 c = texelFetch(uScene, p, 0).rgb;
+    vec3 cn = texelFetch(uScene, min(p + ivec2(0, 1), uLast), 0).rgb;
+    vec3 cs = texelFetch(uScene, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
+    vec3 ce = texelFetch(uScene, min(p + ivec2(1, 0), uLast), 0).rgb;
+    vec3 cw = texelFetch(uScene, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;
+    float m = dot(c, LumaWeights);
+    float n = dot(cn, LumaWeights), s = dot(cs, LumaWeights), e = dot(ce, LumaWeights), w = dot(cw, LumaWeights);
     float lo = min(m, min(min(n, s), min(e, w)));
     float hi = max(m, max(max(n, s), max(e, w)));
-    if (hi - lo < max(0.0312, hi * 0.125)) { fragColor = texture(uScene, uv); return; }  // no edge here
-    vec2 dir = vec2(s - n, e - w);
-    float reduce = max((n + s + e + w) * 0.25 * ReduceMul, ReduceMin);
-    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
-    dir = clamp(dir * scale, vec2(-SpanMax), vec2(SpanMax)) * uTexel;
-    vec3 a = 0.5 * (texture(uScene, uv + dir * (1.0 / 3.0 - 0.5)).rgb + texture(uScene, uv + dir * (2.0 / 3.0 - 0.5)).rgb);
-    vec3 b = a * 0.5 + 0.25 * (texture(uScene, uv - dir * 0.5).rgb + texture(uScene, uv + dir * 0.5).rgb);
-    fragColor = vec4(b.g < lo || b.g > hi ? a : b, 1.0);
+    float range = hi - lo;
+    float edge = max(EdgeMin, hi * EdgeRelative);
+    bool thin = (m - e) * (m - w) > 0.0 && min(abs(m - e), abs(m - w)) > edge * 0.5 ||
+                (m - n) * (m - s) > 0.0 && min(abs(m - n), abs(m - s)) > edge * 0.5;
+    // An edge between rows blends with the pixel above or below, one between columns with a side.
+    bool rows = abs(n + s - 2.0 * m) >= abs(e + w - 2.0 * m);
+    vec3 c1 = rows ? cn : ce, c2 = rows ? cs : cw;
+    float l1 = rows ? n : e, l2 = rows ? s : w;
+    vec3 partner = abs(l1 - m) >= abs(l2 - m) ? c1 : c2;
+    float unlike = clamp(abs((n + s + e + w) * 0.25 - m) / max(range, 1e-4), 0.0, 1.0);
+    float weight = range < edge || thin ? 0.0 : 0.5 * unlike;
+    fragColor = vec4(mix(c, partner, weight), 1.0);
 }
 )";
 
-const char* const GlShaderSources::kGatherHeader = "#version 330 core\n#extension GL_ARB_texture_gather : require\n#define GATHER\n";
 const char* const GlShaderSources::kPlainHeader = "#version 330 core\n";
 
 }  // namespace engine

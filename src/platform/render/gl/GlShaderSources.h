@@ -15,8 +15,7 @@ struct GlShaderSources {
     static const char* const kSkyFragment;
     static const char* const kPostVertex;
     static const char* const kResolveFragment;  // after a header that defines SAMPLES
-    static const char* const kFxaaFragment;     // after one of the headers below
-    static const char* const kGatherHeader;  // texture gathers (most drivers)
+    static const char* const kFxaaFragment;     // after the header below
     static const char* const kPlainHeader;
 };
 
