@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,35 @@ TEST_P(ScreenshotTest, CutOutTexelsShowWhatIsBehindAndFogDimsAGlowInsteadOfTinti
 }
 
 INSTANTIATE_TEST_SUITE_P(Msaa, ScreenshotTest, ::testing::Values(0, 4),
+                         [](const auto& info) { return "Samples" + std::to_string(info.param); });
+
+// The multisampled scene is averaged into the window: a slanted edge of white on black shades
+// in quarter steps with four samples. Reading one sample gives a hard edge, and reading fewer
+// samples than the driver gave (llvmpipe gives four when asked for two) halves the steps.
+class MsaaResolveTest : public ScreenshotTest {};
+
+TEST_P(MsaaResolveTest, ASlantedEdgeShadesInQuarterSteps) {
+    Camera* cam = FlatCamera();
+    cam->clearFlags = Camera::ClearFlags::SolidColor;
+    cam->backgroundColor = Color::black();
+    GameObject* square = Add("Square", MeshFactory::Quad(1, 1), Material::Create(ShaderKind::Unlit, Color::white()), {});
+    square->transform()->localRotation = Quaternion::Euler(0, 0, 20);
+    PngPicture image;
+    Shoot(image);
+    int quarter = 0, half = 0, threeQuarters = 0;
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const int g = image.AtScreen(x, y).g;
+            quarter += std::abs(g - 64) <= 3;
+            half += std::abs(g - 128) <= 3;
+            threeQuarters += std::abs(g - 191) <= 3;
+        }
+    EXPECT_GT(quarter, 4);
+    EXPECT_GT(half, 4);
+    EXPECT_GT(threeQuarters, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Msaa, MsaaResolveTest, ::testing::Values(2, 4),
                          [](const auto& info) { return "Samples" + std::to_string(info.param); });
 
 // The post-process pass over a picture drawn texel for texel (a full-screen point-filtered
