@@ -53,7 +53,7 @@ DrawBatch& DrawList::BatchFor(DrawTexture texture) {
             return last;
         }
     }
-    batches_.push_back({texture.texture, texture.atlasPage, uint32_t(vertices_.size()), 0, clipped, clip});
+    batches_.push_back({texture.texture, texture.atlasPage, uint32_t(vertices_.size()), 0, clipped, clip, 0});
     return batches_.back();
 }
 
@@ -63,7 +63,9 @@ void DrawList::AddTriangles(const Vector2* points, const Vector2* uvs, std::init
     uint8_t rgba[4];
     Bytes(color, rgba);
     const auto mode = uint8_t(ModeOf(texture));
-    BatchFor(texture).vertexCount += uint32_t(order.size());
+    DrawBatch& batch = BatchFor(texture);
+    batch.vertexCount += uint32_t(order.size());
+    batch.modes |= uint8_t(1u << mode);
     for (int i : order) {
         const Vector2 p = points[i], uv = uvs[i];
         vertices_.push_back({p.x, p.y, uv.x, uv.y, rgba[0], rgba[1], rgba[2], rgba[3], mode, {0, 0, 0}});

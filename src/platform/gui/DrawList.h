@@ -44,6 +44,9 @@ struct DrawBatch {
     uint32_t vertexCount = 0;
     bool clipped = false;
     Rect clip;  // pixels, when clipped
+    uint8_t modes = 0;  // bit (1 << DrawMode) for each mode its vertices use
+
+    bool Uses(DrawMode mode) const { return modes & (1u << unsigned(mode)); }
 };
 
 class DrawList {

@@ -19,7 +19,9 @@
 namespace engine {
 namespace {
 
-const char* const kVertex = R"(#version 330 core
+// Each variant is these sources after "#version 330 core" and its defines: TEXTURES and GLYPHS
+// say which of the two units its batches sample, so a batch pays only for the sampling it uses.
+const char* const kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -37,7 +39,7 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(#version 330 core
+const char* const kFragment = R"(
 uniform sampler2D uTexture;
 uniform sampler2D uGlyphs;
 in vec2 vUv;
@@ -45,20 +47,41 @@ in vec4 vColor;
 flat in uint vMode;
 out vec4 fragColor;
 void main() {
+#if defined(TEXTURES) && defined(GLYPHS)
     if (vMode == 2u) fragColor = vColor;
     else if (vMode == 1u) fragColor = vec4(vColor.rgb, vColor.a * texture(uGlyphs, vUv).r);
-    else fragColor = texture(uTexture, vUv) * vColor;
+    else fragColor = vColor * texture(uTexture, vUv);
+#elif defined(TEXTURES)
+    fragColor = vColor * (vMode == 2u ? vec4(1.0) : texture(uTexture, vUv));
+#elif defined(GLYPHS)
+    fragColor = vec4(vColor.rgb, vColor.a * (vMode == 2u ? 1.0 : texture(uGlyphs, vUv).r));
+#else
+    fragColor = vColor;
+#endif
 }
 )";
 
+constexpr const char* kVariantNames[] = {"plain colour", "texture", "glyph", "texture and glyph"};
+
+// The variant for a batch: bit 0 when it samples a texture, bit 1 when it samples glyphs.
+size_t VariantOf(const DrawBatch& batch) {
+    return (batch.Uses(DrawMode::Texture) ? 1u : 0u) | (batch.Uses(DrawMode::Glyph) ? 2u : 0u);
+}
+
 }  // namespace
+
+// A program is built the first time a batch needs it; one that fails is not tried again.
+struct GlGuiRenderer::Variant {
+    std::unique_ptr<GlProgram> program;
+    bool failed = false;
+    GLint screen = -1, glyphScale = -1;
+};
 
 struct GlGuiRenderer::State {
     uint32_t generation = 0;
-    bool failed = false;  // the program did not build on this context
-    std::unique_ptr<GlProgram> program;
+    Variant variants[4];  // by VariantOf
+    size_t current = SIZE_MAX;  // the variant in use during a Draw
     std::unique_ptr<GlResources> textures;  // shares the renderer's uploads: same generation
-    GLint screen = -1, glyphScale = -1;
     GLuint vertexArray = 0, vertexBuffer = 0;
     size_t bufferBytes = 0;
     std::vector<AtlasTexture> atlasPages;
@@ -69,27 +92,14 @@ GlGuiRenderer::State& GlGuiRenderer::state() {
     return *s;
 }
 
-bool GlGuiRenderer::Prepare(State& s, uint32_t generation) {
-    if (s.generation == generation) return !s.failed;
-    // A new context: the old names went with the old one, so the old program must not be
-    // deleted on the new context (its name may belong to a live object there).
-    if (s.program) (void)s.program.release();
+void GlGuiRenderer::Prepare(State& s, uint32_t generation) {
+    if (s.generation == generation) return;
+    // A new context: the old names went with the old one, so the old programs must not be
+    // deleted on the new context (their names may belong to live objects there).
+    for (Variant& variant : s.variants) (void)variant.program.release();
     s = State{};
     s.generation = generation;
-    s.program = std::make_unique<GlProgram>();
-    std::string error;
-    if (!s.program->Build(kVertex, kFragment, error)) {
-        Debug::LogError("The 2D layer's shaders do not build; nothing 2D is drawn: " + error);
-        s.failed = true;
-        return false;
-    }
     s.textures = std::make_unique<GlResources>(generation);
-    s.screen = s.program->Uniform("uScreen");
-    s.glyphScale = s.program->Uniform("uGlyphScale");
-    glUseProgram(s.program->id());
-    glUniform1i(s.program->Uniform("uTexture"), 0);
-    glUniform1i(s.program->Uniform("uGlyphs"), 1);
-    glUseProgram(0);
     glGenVertexArrays(1, &s.vertexArray);
     glGenBuffers(1, &s.vertexBuffer);
     glBindVertexArray(s.vertexArray);
@@ -104,7 +114,36 @@ bool GlGuiRenderer::Prepare(State& s, uint32_t generation) {
     glEnableVertexAttribArray(3);
     glVertexAttribIPointer(3, 1, GL_UNSIGNED_BYTE, stride, (void*)offsetof(DrawVertex, mode));
     glBindVertexArray(0);
-    return true;
+}
+
+GlGuiRenderer::Variant* GlGuiRenderer::Use(State& s, size_t index, int screenWidth, int screenHeight) {
+    Variant& variant = s.variants[index];
+    if (variant.failed) return nullptr;
+    if (!variant.program) {
+        std::string header = "#version 330 core\n";
+        if (index & 1) header += "#define TEXTURES\n";
+        if (index & 2) header += "#define GLYPHS\n";
+        variant.program = std::make_unique<GlProgram>();
+        std::string error;
+        if (!variant.program->Build((header + kVertex).c_str(), (header + kFragment).c_str(), error)) {
+            Debug::LogError(std::string("The 2D layer's ") + kVariantNames[index] +
+                            " shaders do not build; what needs them is not drawn: " + error);
+            variant.failed = true;
+            return nullptr;
+        }
+        variant.screen = variant.program->Uniform("uScreen");
+        variant.glyphScale = variant.program->Uniform("uGlyphScale");
+        glUseProgram(variant.program->id());
+        glUniform1i(variant.program->Uniform("uTexture"), 0);
+        glUniform1i(variant.program->Uniform("uGlyphs"), 1);
+        s.current = SIZE_MAX;
+    }
+    if (s.current != index) {
+        glUseProgram(variant.program->id());
+        glUniform2f(variant.screen, float(screenWidth), float(screenHeight));
+        s.current = index;
+    }
+    return &variant;
 }
 
 void GlGuiRenderer::UploadAtlas(State& s, GlyphAtlas& atlas) {
@@ -148,7 +187,10 @@ void GlGuiRenderer::UploadVertices(State& s, const DrawList& list) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), list.vertices().data());
 }
 
-void GlGuiRenderer::Submit(State& s, const DrawBatch& batch, const GlyphAtlas* atlas, int screenHeight) {
+void GlGuiRenderer::Submit(State& s, const DrawBatch& batch, const GlyphAtlas* atlas, int screenWidth,
+                           int screenHeight) {
+    const Variant* variant = Use(s, VariantOf(batch), screenWidth, screenHeight);
+    if (!variant) return;
     if (batch.clipped) {
         glEnable(GL_SCISSOR_TEST);
         const Rect& c = batch.clip;
@@ -165,7 +207,7 @@ void GlGuiRenderer::Submit(State& s, const DrawBatch& batch, const GlyphAtlas* a
         const AtlasTexture& page = s.atlasPages[size_t(batch.glyphPage)];
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, page.id);
-        glUniform2f(s.glyphScale, 1.0f / float(page.width), 1.0f / float(page.height));
+        glUniform2f(variant->glyphScale, 1.0f / float(page.width), 1.0f / float(page.height));
     }
     glDrawArrays(GL_TRIANGLES, GLint(batch.firstVertex), GLsizei(batch.vertexCount));
 }
@@ -174,7 +216,7 @@ bool GlGuiRenderer::Draw(const DrawList& list, GlyphAtlas* atlas, int screenWidt
     const uint32_t generation = Graphics::contextGeneration();
     if (generation == 0) return false;
     State& s = state();
-    if (!Prepare(s, generation)) return false;
+    Prepare(s, generation);
     if (atlas) UploadAtlas(s, *atlas);
     if (list.empty()) return true;
     UploadVertices(s, list);
@@ -185,11 +227,10 @@ bool GlGuiRenderer::Draw(const DrawList& list, GlyphAtlas* atlas, int screenWidt
     glEnable(GL_BLEND);
     // Destination alpha stays 1, as in the 3D pass, so screenshots read back opaque.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glUseProgram(s.program->id());
-    glUniform2f(s.screen, float(screenWidth), float(screenHeight));
     glBindVertexArray(s.vertexArray);
+    s.current = SIZE_MAX;
     for (const DrawBatch& batch : list.batches()) {
-        Submit(s, batch, atlas, screenHeight);
+        Submit(s, batch, atlas, screenWidth, screenHeight);
         ++stats.drawCalls;
     }
     stats.vertices = int(list.vertices().size());

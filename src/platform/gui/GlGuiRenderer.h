@@ -1,4 +1,5 @@
-// Draws a DrawList over the finished 3D frame on the current OpenGL 3.3 context: one program,
+// Draws a DrawList over the finished 3D frame on the current OpenGL 3.3 context: a program per
+// kind of sampling (none, a texture, glyphs, both), built when first needed,
 // one streaming vertex buffer, glyph atlas pages as single-channel textures (re-uploaded by
 // their dirty rectangle when their version moves) and the renderer's own texture uploads.
 #pragma once
@@ -23,12 +24,15 @@ private:
         int width = 0, height = 0;
         uint64_t version = 0;
     };
+    struct Variant;
     struct State;
     static State& state();
-    static bool Prepare(State& s, uint32_t generation);
+    static void Prepare(State& s, uint32_t generation);
+    // The program for variant `index` in use (built on first use), or null if it cannot build.
+    static Variant* Use(State& s, size_t index, int screenWidth, int screenHeight);
     static void UploadAtlas(State& s, GlyphAtlas& atlas);
     static void UploadVertices(State& s, const DrawList& list);
-    static void Submit(State& s, const DrawBatch& batch, const GlyphAtlas* atlas, int screenHeight);
+    static void Submit(State& s, const DrawBatch& batch, const GlyphAtlas* atlas, int screenWidth, int screenHeight);
 };
 
 }  // namespace engine

@@ -116,5 +116,46 @@ TEST_F(GuiScreenshotTest, TextIsDrawnFromTheGlyphAtlasAndNewGlyphsReachTheGpu) {
     EXPECT_GT(lit, 20) << "the Farsi word is drawn";
 }
 
+// Each kind of batch has its own program: a plain colour, a texture, glyphs, and a texture with
+// glyphs over it. Every one must keep the tint and sample what it says.
+TEST_F(GuiScreenshotTest, EveryKindOfBatchDrawsItsTintAndItsTexture) {
+    if (!GuiText::Engine()) GTEST_SKIP() << "text fonts missing";
+    Canvas* canvas = UiBuilder::CreateCanvas("Canvas");
+    // Four quarters, each inside a mask of its own (a mask clips its children), so each is a batch.
+    const auto quarter = [&](const char* name, Vector2 anchor) {
+        RectTransform* mask = UiBuilder::Anchored(name, canvas->transform(), anchor, {0, 0}, {800, 450});
+        mask->gameObject()->AddComponent<RectMask2D>();
+        return UiBuilder::Stretched("Inside", mask->transform(), 0);
+    };
+    UiBuilder::AddImage(quarter("Solid", {0, 1}), nullptr, Color(1, 0, 1, 1));
+    UiBuilder::AddImage(quarter("Texture", {1, 1}), SpritePainter::White(), Color(0, 1, 0, 1));
+    UiBuilder::AddText(quarter("Glyphs", {0, 0}), "\u2588", 300, TextAnchor::MiddleCenter, Color(1, 0, 0, 1));
+    RectTransform* both = quarter("Both", {1, 0});
+    UiBuilder::AddImage(both, SpritePainter::White(), Color(0, 0, 1, 1));
+    RectTransform* label = UiBuilder::Stretched("Label", both->transform(), 0);
+    UiBuilder::AddText(label, "\u2588", 300, TextAnchor::MiddleCenter, Color(1, 1, 0, 1));
+    FrameLoop::RunFrame(1.0f / 60);
+    FrameLoop::RunFrame(1.0f / 60);
+    EXPECT_EQ(GuiLayer::Stats().drawCalls, 4);
+
+    const PngPicture shot = Shot();
+    struct Expected {
+        int x, y;
+        Rgb colour;
+        const char* what;
+    };
+    const Expected cases[] = {
+        {80, 45, {255, 0, 255}, "plain colour"},      {240, 45, {0, 255, 0}, "tinted texture"},
+        {80, 135, {255, 0, 0}, "tinted glyph"},       {240, 135, {255, 255, 0}, "glyph over a texture"},
+        {165, 95, {0, 0, 255}, "the texture beside the glyph"},
+    };
+    for (const Expected& e : cases) {
+        const Rgb got = shot.At(e.x, e.y);
+        EXPECT_NEAR(got.r, e.colour.r, 8) << e.what;
+        EXPECT_NEAR(got.g, e.colour.g, 8) << e.what;
+        EXPECT_NEAR(got.b, e.colour.b, 8) << e.what;
+    }
+}
+
 }  // namespace
 }  // namespace engine::test
