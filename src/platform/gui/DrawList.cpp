@@ -1,4 +1,4 @@
-// Batching: a new batch starts only when a second texture or glyph page, or another clip, is needed.
+// Batching: a new batch starts only when another texture or glyph page, or another clip, is needed.
 #include "platform/gui/DrawList.h"
 
 #include <algorithm>
@@ -44,8 +44,10 @@ DrawBatch& DrawList::BatchFor(DrawTexture texture) {
     if (!batches_.empty()) {
         DrawBatch& last = batches_.back();
         const bool sameClip = last.clipped == clipped && (!clipped || last.clip == clip);
-        const bool textureFits = !texture.texture || !last.texture || last.texture == texture.texture;
-        const bool pageFits = texture.atlasPage < 0 || last.glyphPage < 0 || last.glyphPage == texture.atlasPage;
+        // A batch samples one texture at most: one picture texture or one glyph page.
+        const bool textureFits = !texture.texture || (last.glyphPage < 0 && (!last.texture || last.texture == texture.texture));
+        const bool pageFits =
+            texture.atlasPage < 0 || (!last.texture && (last.glyphPage < 0 || last.glyphPage == texture.atlasPage));
         if (sameClip && textureFits && pageFits) {
             // What the batch drew so far does not sample the unit it now takes on.
             if (texture.texture) last.texture = texture.texture;

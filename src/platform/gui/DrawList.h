@@ -1,7 +1,8 @@
 // One frame of 2D geometry: triangles in screen pixels (origin top left) grouped into batches.
-// A batch samples at most one RGBA texture and one glyph atlas page (two texture units) under
-// one clip rectangle, so text does not break a run of pictures from one texture, and
-// solid-colour triangles join any batch. Storage is kept from frame to frame.
+// A batch samples at most one texture, an RGBA texture or a glyph atlas page, under one clip
+// rectangle, and solid-colour triangles join any batch. Text and pictures take batches of their
+// own: on a software rasteriser a few more draws cost less than sampling two textures for every
+// pixel of the 2D layer. Storage is kept from frame to frame.
 #pragma once
 #include <cstdint>
 #include <initializer_list>
@@ -39,7 +40,7 @@ struct DrawVertex {
 
 struct DrawBatch {
     const Texture2D* texture = nullptr;  // unit 0, for DrawMode::Texture vertices
-    int glyphPage = -1;                  // unit 1, for DrawMode::Glyph vertices
+    int glyphPage = -1;                  // unit 1, for DrawMode::Glyph vertices; never with a texture
     uint32_t firstVertex = 0;
     uint32_t vertexCount = 0;
     bool clipped = false;

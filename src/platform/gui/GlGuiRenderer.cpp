@@ -19,8 +19,8 @@
 namespace engine {
 namespace {
 
-// Each variant is these sources after "#version 330 core" and its defines: TEXTURES and GLYPHS
-// say which of the two units its batches sample, so a batch pays only for the sampling it uses.
+// Each variant is these sources after "#version 330 core" and its defines: TEXTURES or GLYPHS
+// says which unit its batches sample, so a batch pays only for the sampling it uses.
 const char* const kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -47,11 +47,7 @@ in vec4 vColor;
 flat in uint vMode;
 out vec4 fragColor;
 void main() {
-#if defined(TEXTURES) && defined(GLYPHS)
-    if (vMode == 2u) fragColor = vColor;
-    else if (vMode == 1u) fragColor = vec4(vColor.rgb, vColor.a * texture(uGlyphs, vUv).r);
-    else fragColor = vColor * texture(uTexture, vUv);
-#elif defined(TEXTURES)
+#if defined(TEXTURES)
     fragColor = vColor * (vMode == 2u ? vec4(1.0) : texture(uTexture, vUv));
 #elif defined(GLYPHS)
     fragColor = vec4(vColor.rgb, vColor.a * (vMode == 2u ? 1.0 : texture(uGlyphs, vUv).r));
@@ -61,11 +57,12 @@ void main() {
 }
 )";
 
-constexpr const char* kVariantNames[] = {"plain colour", "texture", "glyph", "texture and glyph"};
+constexpr const char* kVariantNames[] = {"plain colour", "texture", "glyph"};
 
-// The variant for a batch: bit 0 when it samples a texture, bit 1 when it samples glyphs.
+// The variant for a batch (a batch samples a texture or glyphs, never both).
 size_t VariantOf(const DrawBatch& batch) {
-    return (batch.Uses(DrawMode::Texture) ? 1u : 0u) | (batch.Uses(DrawMode::Glyph) ? 2u : 0u);
+    if (batch.Uses(DrawMode::Texture)) return 1;
+    return batch.Uses(DrawMode::Glyph) ? 2 : 0;
 }
 
 }  // namespace
@@ -79,7 +76,7 @@ struct GlGuiRenderer::Variant {
 
 struct GlGuiRenderer::State {
     uint32_t generation = 0;
-    Variant variants[4];  // by VariantOf
+    Variant variants[3];  // by VariantOf
     size_t current = SIZE_MAX;  // the variant in use during a Draw
     std::unique_ptr<GlResources> textures;  // shares the renderer's uploads: same generation
     GLuint vertexArray = 0, vertexBuffer = 0;
@@ -121,8 +118,8 @@ GlGuiRenderer::Variant* GlGuiRenderer::Use(State& s, size_t index, int screenWid
     if (variant.failed) return nullptr;
     if (!variant.program) {
         std::string header = "#version 330 core\n";
-        if (index & 1) header += "#define TEXTURES\n";
-        if (index & 2) header += "#define GLYPHS\n";
+        if (index == 1) header += "#define TEXTURES\n";
+        if (index == 2) header += "#define GLYPHS\n";
         variant.program = std::make_unique<GlProgram>();
         std::string error;
         if (!variant.program->Build((header + kVertex).c_str(), (header + kFragment).c_str(), error)) {

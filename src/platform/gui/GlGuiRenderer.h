@@ -1,5 +1,5 @@
 // Draws a DrawList over the finished 3D frame on the current OpenGL 3.3 context: a program per
-// kind of sampling (none, a texture, glyphs, both), built when first needed,
+// kind of sampling (none, a texture, glyphs), built when first needed,
 // one streaming vertex buffer, glyph atlas pages as single-channel textures (re-uploaded by
 // their dirty rectangle when their version moves) and the renderer's own texture uploads.
 #pragma once

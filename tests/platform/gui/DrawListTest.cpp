@@ -29,7 +29,7 @@ TEST(DrawListTest, SolidShapesJoinTheirNeighboursBatchAndTexturesOrClipsStartNew
     EXPECT_EQ(list.vertices()[6].mode, uint8_t(DrawMode::Texture));
 }
 
-TEST(DrawListTest, TextJoinsARunOfPicturesFromOneTextureUntilAnotherPageIsNeeded) {
+TEST(DrawListTest, TextAndPicturesTakeBatchesOfTheirOwnAndSolidShapesJoinEither) {
     Texture2D sprites(8, 8);
     DrawList list;
     const auto glyph = [](uint16_t page) {
@@ -40,13 +40,19 @@ TEST(DrawListTest, TextJoinsARunOfPicturesFromOneTextureUntilAnotherPageIsNeeded
     };
     list.AddRect(Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), Color::white(), &sprites);
     list.AddGlyphs(glyph(0), Color::white());
+    list.AddGlyphs(glyph(0), Color::white());
+    list.AddRect(Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), Color::white(), nullptr);  // joins the glyphs
     list.AddRect(Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), Color::white(), &sprites);
     list.AddGlyphs(glyph(1), Color::white());
-    ASSERT_EQ(list.batches().size(), 2u);
+    ASSERT_EQ(list.batches().size(), 4u);
     EXPECT_EQ(list.batches()[0].texture, &sprites);
-    EXPECT_EQ(list.batches()[0].glyphPage, 0);
-    EXPECT_EQ(list.batches()[0].vertexCount, 18u);
-    EXPECT_EQ(list.batches()[1].glyphPage, 1);
+    EXPECT_EQ(list.batches()[0].glyphPage, -1);
+    EXPECT_EQ(list.batches()[1].texture, nullptr);
+    EXPECT_EQ(list.batches()[1].glyphPage, 0);
+    EXPECT_EQ(list.batches()[1].vertexCount, 18u);
+    EXPECT_TRUE(list.batches()[1].Uses(DrawMode::Solid));
+    EXPECT_EQ(list.batches()[2].texture, &sprites);
+    EXPECT_EQ(list.batches()[3].glyphPage, 1);
     EXPECT_EQ(list.vertices()[6].mode, uint8_t(DrawMode::Glyph));
 }
 

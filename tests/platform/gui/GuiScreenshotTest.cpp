@@ -116,8 +116,8 @@ TEST_F(GuiScreenshotTest, TextIsDrawnFromTheGlyphAtlasAndNewGlyphsReachTheGpu) {
     EXPECT_GT(lit, 20) << "the Farsi word is drawn";
 }
 
-// Each kind of batch has its own program: a plain colour, a texture, glyphs, and a texture with
-// glyphs over it. Every one must keep the tint and sample what it says.
+// Each kind of batch has its own program: a plain colour, a texture, glyphs. Every one must keep
+// the tint and sample what it says, also where glyphs lie over a texture (two batches).
 TEST_F(GuiScreenshotTest, EveryKindOfBatchDrawsItsTintAndItsTexture) {
     if (!GuiText::Engine()) GTEST_SKIP() << "text fonts missing";
     Canvas* canvas = UiBuilder::CreateCanvas("Canvas");
@@ -136,7 +136,7 @@ TEST_F(GuiScreenshotTest, EveryKindOfBatchDrawsItsTintAndItsTexture) {
     UiBuilder::AddText(label, "\u2588", 300, TextAnchor::MiddleCenter, Color(1, 1, 0, 1));
     FrameLoop::RunFrame(1.0f / 60);
     FrameLoop::RunFrame(1.0f / 60);
-    EXPECT_EQ(GuiLayer::Stats().drawCalls, 4);
+    EXPECT_EQ(GuiLayer::Stats().drawCalls, 5);
 
     const PngPicture shot = Shot();
     struct Expected {
