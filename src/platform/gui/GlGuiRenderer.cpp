@@ -93,7 +93,8 @@ void GlGuiRenderer::Prepare(State& s, uint32_t generation) {
     if (s.generation == generation) return;
     // A new context: the old names went with the old one, so the old programs must not be
     // deleted on the new context (their names may belong to live objects there).
-    for (Variant& variant : s.variants) (void)variant.program.release();
+    for (Variant& variant : s.variants)
+        if (variant.program) variant.program->Abandon();
     s = State{};
     s.generation = generation;
     s.textures = std::make_unique<GlResources>(generation);
