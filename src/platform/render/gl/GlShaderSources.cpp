@@ -183,7 +183,7 @@ void main() {
 
 // Fast approximate anti-aliasing from plain fetches of a pixel and its four neighbours, and no
 // filtered reads: the software rasteriser runs both sides of every branch, so the pass costs
-// what all its reads cost, for every pixel. Across an edge, a pixel is blended toward the
+// all its reads and arithmetic at every pixel. Across an edge, a pixel is blended toward the
 // neighbour that differs most, the more the less it looks like its surroundings (stair corners
 // most, straight runs least). A pixel brighter or darker than both neighbours on one axis is a
 // line one pixel thin (a far pitch line) and stays as drawn: blending would dissolve it.
@@ -191,7 +191,6 @@ const char* const GlShaderSources::kFxaaFragment = R"(
 uniform sampler2D uScene;
 uniform ivec2 uLast;  // the last texel's position
 out vec4 fragColor;
-const vec3 LumaWeights = vec3(0.299, 0.587, 0.114);
 const float EdgeMin = 0.0625, EdgeRelative = 0.125;
 void main() {
     ivec2 p = ivec2(gl_FragCoord.xy);
@@ -200,20 +199,18 @@ void main() {
     vec3 cs = texelFetch(uScene, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
     vec3 ce = texelFetch(uScene, min(p + ivec2(1, 0), uLast), 0).rgb;
     vec3 cw = texelFetch(uScene, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;
-    float m = dot(c, LumaWeights);
-    float n = dot(cn, LumaWeights), s = dot(cs, LumaWeights), e = dot(ce, LumaWeights), w = dot(cw, LumaWeights);
-    float lo = min(m, min(min(n, s), min(e, w)));
-    float hi = max(m, max(max(n, s), max(e, w)));
-    float range = hi - lo;
-    float edge = max(EdgeMin, hi * EdgeRelative);
-    bool thin = (m - e) * (m - w) > 0.0 && min(abs(m - e), abs(m - w)) > edge * 0.5 ||
-                (m - n) * (m - s) > 0.0 && min(abs(m - n), abs(m - s)) > edge * 0.5;
-    // An edge between rows blends with the pixel above or below, one between columns with a side.
-    bool rows = abs(n + s - 2.0 * m) >= abs(e + w - 2.0 * m);
-    vec3 c1 = rows ? cn : ce, c2 = rows ? cs : cw;
-    float l1 = rows ? n : e, l2 = rows ? s : w;
-    vec3 partner = abs(l1 - m) >= abs(l2 - m) ? c1 : c2;
-    float unlike = clamp(abs((n + s + e + w) * 0.25 - m) / max(range, 1e-4), 0.0, 1.0);
+    // Green stands for luma: it carries most of it, and it is one read per texel.
+    vec4 d = c.g - vec4(cn.g, cs.g, ce.g, cw.g);  // how much brighter than each neighbour
+    float brighter = max(-min(min(d.x, d.y), min(d.z, d.w)), 0.0);  // the brightest neighbour over the pixel
+    float darker = max(max(max(d.x, d.y), max(d.z, d.w)), 0.0);     // the pixel over the darkest neighbour
+    float range = brighter + darker;
+    float edge = max(EdgeMin, (c.g + brighter) * EdgeRelative);
+    vec2 nearer = min(d.xz, d.yw), further = max(d.xz, d.yw);  // per axis
+    bool thin = any(greaterThan(nearer, vec2(edge * 0.5))) || any(lessThan(further, vec2(-edge * 0.5)));
+    bool rows = abs(d.x + d.y) >= abs(d.z + d.w);
+    vec2 pair = rows ? d.xy : d.zw;
+    vec3 partner = rows ? (abs(pair.x) >= abs(pair.y) ? cn : cs) : (abs(pair.x) >= abs(pair.y) ? ce : cw);
+    float unlike = abs(d.x + d.y + d.z + d.w) * 0.25 / max(range, 1e-4);
     float weight = range < edge || thin ? 0.0 : 0.5 * unlike;
     fragColor = vec4(mix(c, partner, weight), 1.0);
 }
