@@ -197,7 +197,7 @@ Running:
   --script FILE          timed key presses and button clicks
   --screenshot FILE      after --frames N, write what the window shows as PNG
   --no-vsync             do not wait for the display between frames
-  --anti-aliasing MODE   off, fxaa, msaa2 or msaa4 for this run (default: the setting, msaa4)
+  --anti-aliasing MODE   off, fxaa, msaa2 or msaa4 for this run (default: the setting, fxaa)
 
 Matches:
   --match                open a stadium and play a quick match

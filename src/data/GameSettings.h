@@ -14,7 +14,8 @@ struct SettingsValues {
     int EffectsVolume = 10;  // 0..10
     bool Fullscreen = false;
     bool Vsync = true;
-    int AntiAliasing = 4;     // 0 (off), 1 (FXAA, a post-process pass), 2 or 4 samples
+    int AntiAliasing = 1;     // 0 (off), 1 (FXAA, a post-process pass), 2 or 4 samples; FXAA keeps
+                              // 60 fps on two software-rendering threads, multisampling does not
     int CameraAngle = -1;     // 0..10 as the progress store's camera preferences; -1 unset
     int CameraDistance = -1;  // 0..10; -1 unset
     bool Replay = true;

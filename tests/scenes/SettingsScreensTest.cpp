@@ -87,14 +87,14 @@ TEST_F(SettingsScreens, AFocusedSettingChangesAndIsKept) {
     Tap(KeyCode::DownArrow);  // music volume, 8
     Tap(KeyCode::LeftArrow, 3);
     EXPECT_EQ(GameSettings::Current().MusicVolume, 5);
-    Tap(KeyCode::DownArrow, 5);  // anti-aliasing, 4x
+    Tap(KeyCode::DownArrow, 5);  // anti-aliasing, FXAA
     Tap(KeyCode::Return);
-    EXPECT_EQ(GameSettings::Current().AntiAliasing, 0);
-    EXPECT_EQ(settings->AntiAliasingValue->text, Varnel::Dorvalo::UI::UiText("SETTINGS_OFF"));
+    EXPECT_EQ(GameSettings::Current().AntiAliasing, 2);
+    EXPECT_EQ(settings->AntiAliasingValue->text, "2x");
     prefs_.Reopen();
     GameSettings::Load();
     EXPECT_EQ(GameSettings::Current().MusicVolume, 5);
-    EXPECT_EQ(GameSettings::Current().AntiAliasing, 0);
+    EXPECT_EQ(GameSettings::Current().AntiAliasing, 2);
 }
 
 TEST_F(SettingsScreens, CapturingAKeyBindsItAndSaysWhatMoved) {
