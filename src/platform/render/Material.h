@@ -32,8 +32,8 @@ public:
     Vector2 mainTextureOffset;
     Vector2 mainTextureScale = Vector2::one();
     bool doubleSided = false;  // nets, flags, cards seen from both sides
-    // Pulls the surface toward the camera in depth (in units of the smallest depth step, scaled
-    // by slope), so decals on the ground such as blob shadows do not fight with it. 0 = none.
+    // Pulls the surface toward the camera in depth (each unit by a thousandth of its distance), so
+    // decals on the ground such as blob shadows do not fight with it; higher wins. 0 = none.
     float depthOffset = 0.0f;
     bool alphaCutout = false;  // discard texels with alpha below 0.5 (opaque kinds only)
     // Order among transparent and additive surfaces at equal distance; higher draws later.

@@ -128,6 +128,41 @@ TEST_P(ScreenshotTest, KnownSceneShowsWhereTheCameraSaysAndReadsBackUpright) {
     EXPECT_GT(sky.b, grass.b + 60);
 }
 
+TEST_P(ScreenshotTest, DecalsShowOverTheGroundTheyLieOnNearAndFarAndTheHigherOffsetWins) {
+    // A low camera over flat ground: the farther a decal, the more grazing the view and the
+    // smaller the depth step between it and the ground under it.
+    GameObject* camObject = GameObject::Create("Camera");
+    camObject->transform()->localPosition = {0, 3, 0};
+    camObject->transform()->LookAt({0, 0, 60});
+    Camera* cam = camObject->AddComponent<Camera>();
+    Add("Ground", MeshFactory::Plane(600, 600), Material::Create(ShaderKind::Unlit, Color(0.0f, 0.5f, 0.0f)), {});
+    auto line = Material::Create(ShaderKind::Unlit, Color::white());
+    line->depthOffset = 1;
+    auto mark = Material::Create(ShaderKind::Transparent, Color(0.9f, 0.0f, 0.0f));
+    mark->depthOffset = 2;  // drawn over the line it crosses
+
+    struct Case { float distance, across; };
+    const Case cases[] = {{8, -0.5f}, {30, 0.0f}, {120, 0.5f}};
+    for (const Case& c : cases) {
+        const Vector3 centre{c.across * c.distance * 0.6f, 0, c.distance};
+        const float width = 0.3f * c.distance;
+        Add("Line", MeshFactory::Plane(width, 0.8f * c.distance), line, centre);
+        Add("Mark", MeshFactory::Plane(width / 2, 0.8f * c.distance), mark, centre - Vector3{width / 4, 0, 0});
+    }
+    PngPicture image;
+    ASSERT_NO_FATAL_FAILURE(Shoot(image));
+    for (const Case& c : cases) {
+        SCOPED_TRACE("decals at " + std::to_string(int(c.distance)) + " m");
+        const Vector3 centre{c.across * c.distance * 0.6f, 0, c.distance};
+        const Rgb white = At(image, cam->WorldToScreenPoint(centre + Vector3{0.075f * c.distance, 0, 0}));
+        const Rgb red = At(image, cam->WorldToScreenPoint(centre - Vector3{0.075f * c.distance, 0, 0}));
+        EXPECT_GT(white.r, 200);
+        EXPECT_GT(white.b, 200);
+        EXPECT_GT(red.r, 200);
+        EXPECT_LT(red.g, 40);
+    }
+}
+
 TEST_P(ScreenshotTest, FogTurnsDistantGroundIntoTheFogColour) {
     GameObject* camObject = GameObject::Create("Camera");
     camObject->transform()->localPosition = {0, 2, 0};

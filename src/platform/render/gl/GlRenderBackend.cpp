@@ -153,7 +153,7 @@ bool GlRenderBackend::BuildVariant(int key, MeshVariant& variant, std::string& e
                  m.Uniform("uTexST"),         m.Uniform("uColor"),        m.Uniform("uSunDirection"),
                  m.Uniform("uSunColor"),      m.Uniform("uAmbient"),      m.Uniform("uCameraPosition"),
                  m.Uniform("uFogColor"),      m.Uniform("uFogParams"),    m.Uniform("uLightPool"),
-                 m.Uniform("uBones"),         m.Uniform("uSlotColors")};
+                 m.Uniform("uBones"),         m.Uniform("uSlotColors"),   m.Uniform("uDepthBias")};
     glUseProgram(m.id());
     glUniform1i(m.Uniform("uMainTex"), 0);
     return true;
@@ -222,7 +222,6 @@ void GlRenderBackend::RenderFrame(RenderStats& stats) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     stats.cpuMs = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -233,7 +232,6 @@ void GlRenderBackend::DrawPostPass(RenderStats& stats) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_POLYGON_OFFSET_FILL);
     const bool multisampled = target_.kind() == GlFramebuffer::Kind::Multisampled;
     if (multisampled && resolveSamples_ != target_.samples()) {  // the driver gave more samples than asked
         std::string error;
@@ -296,6 +294,7 @@ void GlRenderBackend::RenderCamera(const Camera& camera, RenderStats& stats) {
     view_ = &view;
     ++viewStamp_;
     fogMode_ = FogModeIndex();
+    depthBiasPerUnit_ = kDecalPull * view.projection.at(2, 3);
     current_ = nullptr;
     boundMaterial_ = nullptr;
     glEnable(GL_DEPTH_TEST);
@@ -326,7 +325,6 @@ void GlRenderBackend::DrawSky(const RenderView& view, RenderStats& stats) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_POLYGON_OFFSET_FILL);
     resources_.BindMesh(skyDome_);
     glDrawElements(GL_TRIANGLES, GLsizei(skyDome_.indices.size()), GL_UNSIGNED_INT, nullptr);
     glDepthFunc(GL_LESS);
@@ -351,12 +349,7 @@ bool GlRenderBackend::ApplyMaterial(const Material& m, bool skinned) {
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
-    if (m.depthOffset != 0.0f) {
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(-m.depthOffset, -m.depthOffset);
-    } else {
-        glDisable(GL_POLYGON_OFFSET_FILL);
-    }
+    glUniform1f(u.depthBias, m.depthOffset * depthBiasPerUnit_);
     // Destination alpha stays 1, so the image reads back opaque.
     if (m.kind == ShaderKind::Additive)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);

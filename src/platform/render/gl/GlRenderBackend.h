@@ -46,6 +46,7 @@ private:
         int model, normalMatrix, viewProjection, texST, color;
         int sunDirection, sunColor, ambient, cameraPosition, fogColor, fogParams, lightPool;
         int bones, slotColors;  // skinned variants only
+        int depthBias;
     };
     // One build of the surface program for one feature set, made the first time a draw needs it.
     struct MeshVariant {
@@ -83,6 +84,13 @@ private:
     const RenderView* view_ = nullptr;  // the camera being drawn
     uint32_t viewStamp_ = 0;
     int fogMode_ = 0;
+    // A material's depth offset is applied in the vertex shader, not by glPolygonOffset: llvmpipe
+    // compiles a triangle-setup function for every distinct offset and caches none of them. Each
+    // unit adds kDecalPull times the projection's z translation to clip z, which for a perspective
+    // view moves the surface toward the camera by that fraction of its distance, so it holds near
+    // and far alike.
+    static constexpr float kDecalPull = 1e-3f;
+    float depthBiasPerUnit_ = 0.0f;
     int fxaaLast_ = -1;
     int resolveSamples_ = 0;  // the sample count the resolve program averages
     uint32_t emptyVertexArray_ = 0;  // the post pass reads no vertex buffers

@@ -15,6 +15,7 @@ layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
+uniform float uDepthBias;  // added to clip z: decals pull toward the camera off the ground they lie on
 out vec4 vColor;
 #ifdef SKINNED
 layout(location = 4) in uvec2 aSkin;  // bone, material slot
@@ -72,6 +73,7 @@ void main() {
     vLightBack = ambient + sun * max(-d, 0.0);
 #endif
     gl_Position = uViewProjection * world;
+    gl_Position.z += uDepthBias;
 }
 )";
 
