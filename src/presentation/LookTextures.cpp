@@ -120,7 +120,10 @@ std::shared_ptr<engine::Texture2D> LookTextures::Grass(const ScriptableObjects::
             }
         });
     texture->name = "Grass";
-    texture->filterMode = engine::FilterMode::Trilinear;
+    // Bilinear, no mipmaps: the software rasteriser's level-of-detail work per pixel costs more
+    // than all the rest of the grass, and the play camera sees it magnified, where mipmaps
+    // change nothing. Far off, the faint grain is all that could shimmer.
+    texture->filterMode = engine::FilterMode::Bilinear;
     texture->wrapMode = engine::TextureWrapMode::Clamp;
     return texture;
 }
