@@ -196,13 +196,13 @@ out vec4 fragColor;
 const float EdgeMin = 0.0625, EdgeRelative = 0.125;
 void main() {
     ivec2 p = ivec2(gl_FragCoord.xy);
+    ivec2 pn = min(p + ivec2(0, 1), uLast), ps = max(p - ivec2(0, 1), ivec2(0));
+    ivec2 pe = min(p + ivec2(1, 0), uLast), pw = max(p - ivec2(1, 0), ivec2(0));
     vec3 c = texelFetch(uScene, p, 0).rgb;
-    vec3 cn = texelFetch(uScene, min(p + ivec2(0, 1), uLast), 0).rgb;
-    vec3 cs = texelFetch(uScene, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
-    vec3 ce = texelFetch(uScene, min(p + ivec2(1, 0), uLast), 0).rgb;
-    vec3 cw = texelFetch(uScene, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;
-    // Green stands for luma: it carries most of it, and it is one read per texel.
-    vec4 d = c.g - vec4(cn.g, cs.g, ce.g, cw.g);  // how much brighter than each neighbour
+    // Green stands for luma: it carries most of it. Only the neighbours' green is unpacked; the
+    // one blended with is read again in full.
+    vec4 d = c.g - vec4(texelFetch(uScene, pn, 0).g, texelFetch(uScene, ps, 0).g, texelFetch(uScene, pe, 0).g,
+                        texelFetch(uScene, pw, 0).g);  // how much brighter than each neighbour
     float brighter = max(-min(min(d.x, d.y), min(d.z, d.w)), 0.0);  // the brightest neighbour over the pixel
     float darker = max(max(max(d.x, d.y), max(d.z, d.w)), 0.0);     // the pixel over the darkest neighbour
     float range = brighter + darker;
@@ -211,10 +211,10 @@ void main() {
     bool thin = any(greaterThan(nearer, vec2(edge * 0.5))) || any(lessThan(further, vec2(-edge * 0.5)));
     bool rows = abs(d.x + d.y) >= abs(d.z + d.w);
     vec2 pair = rows ? d.xy : d.zw;
-    vec3 partner = rows ? (abs(pair.x) >= abs(pair.y) ? cn : cs) : (abs(pair.x) >= abs(pair.y) ? ce : cw);
+    ivec2 partner = rows ? (abs(pair.x) >= abs(pair.y) ? pn : ps) : (abs(pair.x) >= abs(pair.y) ? pe : pw);
     float unlike = abs(d.x + d.y + d.z + d.w) * 0.25 / max(range, 1e-4);
     float weight = range < edge || thin ? 0.0 : 0.5 * unlike;
-    fragColor = vec4(mix(c, partner, weight), 1.0);
+    fragColor = vec4(mix(c, texelFetch(uScene, partner, 0).rgb, weight), 1.0);
 }
 )";
 
