@@ -29,6 +29,24 @@ using namespace engine;
 
 namespace {
 
+// A perspective camera at `from`, looking at `target`.
+Camera* CameraLookingAt(const Vector3& from, const Vector3& target) {
+    GameObject* camObject = GameObject::Create("Camera");
+    camObject->transform()->localPosition = from;
+    camObject->transform()->LookAt(target);
+    return camObject->AddComponent<Camera>();
+}
+
+// Looks along +Z from z = -5 with no perspective: y from -1 to 1 fills the picture's height.
+Camera* FlatCamera() {
+    GameObject* camObject = GameObject::Create("Camera");
+    camObject->transform()->localPosition = {0, 0, -5};
+    Camera* cam = camObject->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 1;
+    return cam;
+}
+
 // The picture's pixel under a screen point (x, y from the bottom left).
 Rgb At(const PngPicture& image, Vector3 screen) { return image.AtScreen(int(screen.x), int(screen.y)); }
 
@@ -57,16 +75,6 @@ protected:
         o->AddComponent<MeshFilter>(std::move(mesh));
         o->AddComponent<MeshRenderer>(std::move(material));
         return o;
-    }
-
-    // Looks along +Z from z = -5 with no perspective: y from -1 to 1 fills the picture's height.
-    Camera* FlatCamera() {
-        GameObject* camObject = GameObject::Create("Camera");
-        camObject->transform()->localPosition = {0, 0, -5};
-        Camera* cam = camObject->AddComponent<Camera>();
-        cam->orthographic = true;
-        cam->orthographicSize = 1;
-        return cam;
     }
 
     // Draws a frame, writes it as a PNG and reads it back whole.
@@ -131,10 +139,7 @@ TEST_P(ScreenshotTest, KnownSceneShowsWhereTheCameraSaysAndReadsBackUpright) {
 TEST_P(ScreenshotTest, DecalsShowOverTheGroundTheyLieOnNearAndFarAndTheHigherOffsetWins) {
     // A low camera over flat ground: the farther a decal, the more grazing the view and the
     // smaller the depth step between it and the ground under it.
-    GameObject* camObject = GameObject::Create("Camera");
-    camObject->transform()->localPosition = {0, 3, 0};
-    camObject->transform()->LookAt({0, 0, 60});
-    Camera* cam = camObject->AddComponent<Camera>();
+    Camera* cam = CameraLookingAt({0, 3, 0}, {0, 0, 60});
     Add("Ground", MeshFactory::Plane(600, 600), Material::Create(ShaderKind::Unlit, Color(0.0f, 0.5f, 0.0f)), {});
     auto line = Material::Create(ShaderKind::Unlit, Color::white());
     line->depthOffset = 1;
@@ -164,10 +169,7 @@ TEST_P(ScreenshotTest, DecalsShowOverTheGroundTheyLieOnNearAndFarAndTheHigherOff
 }
 
 TEST_P(ScreenshotTest, FogTurnsDistantGroundIntoTheFogColour) {
-    GameObject* camObject = GameObject::Create("Camera");
-    camObject->transform()->localPosition = {0, 2, 0};
-    camObject->transform()->LookAt({0, 0, 40});
-    Camera* cam = camObject->AddComponent<Camera>();
+    Camera* cam = CameraLookingAt({0, 2, 0}, {0, 0, 40});
     Add("Ground", MeshFactory::Plane(400, 400), Material::Create(ShaderKind::Unlit, Color(0.0f, 0.8f, 0.0f)), {});
     RenderSettings::fog = true;
     RenderSettings::fogMode = FogMode::Linear;
@@ -211,10 +213,7 @@ TEST_P(ScreenshotTest, MainTextureOffsetScrollsAndInstancesKeepTheirOwnColour) {
 // Small meshes of one material in a row are copied into one streamed draw in world space: the
 // picture must be the one their own draws give, turned, scaled and mirrored alike.
 TEST_P(ScreenshotTest, SmallMeshesOfOneMaterialDrawAsOneAndLookAsTheirOwnDraws) {
-    GameObject* camObject = GameObject::Create("Camera");
-    camObject->transform()->localPosition = {0, 4, -10};
-    camObject->transform()->LookAt({0, 0, 0});
-    camObject->AddComponent<Camera>();
+    CameraLookingAt({0, 4, -10}, {0, 0, 0});
     GameObject* sun = GameObject::Create("Sun");
     sun->transform()->SetEulerAngles({40, 30, 0});
     sun->AddComponent<Light>();
@@ -316,11 +315,7 @@ TEST(PostProcessTest, SmoothsStairCornersButKeepsAOnePixelLineAndFlatAreasAsDraw
     Window window;
     if (!OpenTestWindow(window, "post-process test", 320, 180)) GTEST_SKIP() << "No OpenGL 3.3 core context here";
     ASSERT_TRUE(Graphics::InitializeOpenGL(GraphicsOptions::ForAntiAliasing(1)));
-    GameObject* camObject = GameObject::Create("Camera");
-    camObject->transform()->localPosition = {0, 0, -5};
-    Camera* cam = camObject->AddComponent<Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 1;
+    Camera* cam = FlatCamera();
     auto picture = std::make_shared<Texture2D>(320, 180, Color::black());
     picture->filterMode = FilterMode::Point;
     constexpr int lineRow = 140, stairTop = 100;
