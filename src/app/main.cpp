@@ -178,10 +178,12 @@ int RunWindowed(Run& run) {
         last = now;
         run.Frame(dt);
         StartupTimes::MarkOnce("first frame drawn");
-        AudioEngine::Pump();
         if (!o.screenshot.empty() && run.Done() && !Graphics::WriteScreenshot(o.screenshot)) return 1;
         window.Swap();
         StartupTimes::MarkOnce("first frame presented");
+        // After the present: the sounds a frame starts are synthesised on a worker, which would
+        // otherwise take the core from the rasteriser finishing this frame.
+        AudioEngine::Pump();
     }
     ScriptableObjects::GameSettings::appliers() = {};
     Graphics::Shutdown();
