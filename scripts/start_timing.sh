@@ -8,7 +8,9 @@
 # The machine may be shared, so the figure moves between rounds; the report says by how much
 # others took the machine: the load average, the hypervisor's steal time, the game's involuntary
 # context switches (its own threads count too) and its page faults that had to read the disk.
-# The game's own CPU time (all threads) moves far less than its wall time. With --compare the two
+# The game's own CPU time (all threads) moves far less than its wall time, unless the cores
+# themselves run slow (a virtual machine's host can give its cores to others unseen): a fixed
+# piece of work timed on the game's cores before each screen shows that. With --compare the two
 # binaries run in turn, run by run, so both see the same conditions.
 #
 #   scripts/start_timing.sh [--binary PATH] [--compare PATH] [--cores LIST] [--xvfb-cores LIST]
@@ -76,6 +78,12 @@ def cpu_times():
                 out[int(m.group(1))] = (sum(v) - v[3] - v[4], v[7], sum(v))
     return out
 
+def core_speed():
+    """Milliseconds a fixed piece of work takes on the game's cores (median of three)."""
+    work = "import time\nt = time.perf_counter()\ns = 0\nfor i in range(1000000): s += i * i\nprint(time.perf_counter() - t)"
+    return statistics.median(1e3 * float(subprocess.run(["taskset", "-c", cores, sys.executable, "-c", work],
+                                                        capture_output=True, text=True).stdout) for _ in range(3))
+
 def xvfb_cpu():
     """The X server's CPU time so far, in jiffies."""
     with open(f"/proc/{xvfb}/stat") as f: v = f.read().rsplit(")", 1)[1].split()
@@ -116,7 +124,7 @@ for name, args in screens:
     caches = [os.path.join(work, f"cache{i}") for i in range(len(binaries))]
     if not cold:
         for b, c in zip(binaries, caches): run(b, args, c)  # fills each binary's shader cache
-    load = os.getloadavg()[0]
+    load, speed = os.getloadavg()[0], core_speed()
     before, server = cpu_times(), xvfb_cpu()
     results = [[] for _ in binaries]
     for _ in range(runs):
@@ -131,7 +139,8 @@ for name, args in screens:
     others = busy - game - (tick * server if xvfb_shares else 0)
     print(f"{name}: load average {load:.1f} -> {os.getloadavg()[0]:.1f}; on cores {cores}, other processes took "
           f"{max(0, 100 * others / total):.0f} % and the host stole {100 * steal / total:.1f} %; "
-          f"the X server used {tick * server / (runs * len(binaries)):.0f} ms a run")
+          f"the X server used {tick * server / (runs * len(binaries)):.0f} ms a run; a fixed piece of work took "
+          f"{speed:.0f} ms there")
     for b, rs in zip(binaries, results):
         print(f"  {b}: launch to first presented frame {median(rs, 'first'):.0f} ms median of {runs} "
               f"(min {min(r['first'] for r in rs):.0f}, max {max(r['first'] for r in rs):.0f}); "
