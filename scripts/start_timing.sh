@@ -8,9 +8,12 @@
 # The machine may be shared, so the figure moves between rounds; the report says by how much
 # others took the machine: the load average, the hypervisor's steal time, the game's involuntary
 # context switches (its own threads count too) and its page faults that had to read the disk.
+# Much of a start is page faults, whose kernel locks others' heavy work contends for: the
+# game's kernel time shows that.
 # The game's own CPU time (all threads) moves far less than its wall time, unless the cores
-# themselves run slow (a virtual machine's host can give its cores to others unseen): a fixed
-# piece of work timed on the game's cores before each screen shows that. With --compare the two
+# themselves run slow (a virtual machine's host can give its cores to others unseen) or memory
+# does (others' heavy work): two fixed pieces of work timed on the game's cores before each
+# screen show that. With --compare the two
 # binaries run in turn, run by run, so both see the same conditions.
 #
 #   scripts/start_timing.sh [--binary PATH] [--compare PATH] [--cores LIST] [--xvfb-cores LIST]
@@ -79,10 +82,14 @@ def cpu_times():
     return out
 
 def core_speed():
-    """Milliseconds a fixed piece of work takes on the game's cores (median of three)."""
-    work = "import time\nt = time.perf_counter()\ns = 0\nfor i in range(1000000): s += i * i\nprint(time.perf_counter() - t)"
-    return statistics.median(1e3 * float(subprocess.run(["taskset", "-c", cores, sys.executable, "-c", work],
-                                                        capture_output=True, text=True).stdout) for _ in range(3))
+    """Milliseconds two fixed pieces of work take on the game's cores (medians of three): a loop
+    that stays in the caches, and filling 64 MB of fresh memory (page faults, memory bandwidth:
+    what much of a start is made of, and what others' heavy work slows)."""
+    def timed(work):
+        code = f"import time\nt = time.perf_counter()\n{work}\nprint(time.perf_counter() - t)"
+        return statistics.median(1e3 * float(subprocess.run(["taskset", "-c", cores, sys.executable, "-c", code],
+                                                            capture_output=True, text=True).stdout) for _ in range(3))
+    return timed("s = 0\nfor i in range(1000000): s += i * i"), timed("b = bytearray(b'\\1') * (64 << 20)")
 
 def xvfb_cpu():
     """The X server's CPU time so far, in jiffies."""
@@ -114,7 +121,7 @@ def run(binary, args, cache):
         if m.group(1) == "first frame presented": presented = stamp
     if presented is None: presented = ended  # a build without phase lines: the whole process
     return {"first": 1e3 * (presented - launched), "whole": 1e3 * (ended - launched),
-            "cpu": 1e3 * (usage.ru_utime + usage.ru_stime), "preempted": usage.ru_nivcsw,
+            "cpu": 1e3 * (usage.ru_utime + usage.ru_stime), "kernel": 1e3 * usage.ru_stime, "preempted": usage.ru_nivcsw,
             "disk faults": usage.ru_majflt, "phases": phases}
 
 def median(results, key): return statistics.median(r[key] for r in results)
@@ -139,12 +146,13 @@ for name, args in screens:
     others = busy - game - (tick * server if xvfb_shares else 0)
     print(f"{name}: load average {load:.1f} -> {os.getloadavg()[0]:.1f}; on cores {cores}, other processes took "
           f"{max(0, 100 * others / total):.0f} % and the host stole {100 * steal / total:.1f} %; "
-          f"the X server used {tick * server / (runs * len(binaries)):.0f} ms a run; a fixed piece of work took "
-          f"{speed:.0f} ms there")
+          f"the X server used {tick * server / (runs * len(binaries)):.0f} ms a run; fixed work took "
+          f"{speed[0]:.0f} ms (loop) and {speed[1]:.0f} ms (fresh memory) there")
     for b, rs in zip(binaries, results):
         print(f"  {b}: launch to first presented frame {median(rs, 'first'):.0f} ms median of {runs} "
               f"(min {min(r['first'] for r in rs):.0f}, max {max(r['first'] for r in rs):.0f}); "
-              f"process with exit {median(rs, 'whole'):.0f} ms; CPU {median(rs, 'cpu'):.0f} ms; "
+              f"process with exit {median(rs, 'whole'):.0f} ms; CPU {median(rs, 'cpu'):.0f} ms "
+              f"({median(rs, 'kernel'):.0f} in the kernel); "
               f"preempted {median(rs, 'preempted'):.0f} times; {median(rs, 'disk faults'):.0f} page faults read the disk")
         for phase in rs[0]["phases"]:
             print(f"    {phase:<28} +{statistics.median(r['phases'].get(phase, 0) for r in rs):6.1f} ms")
