@@ -17,10 +17,7 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp
 export DORVALO_DATA_DIR="$(mktemp -d)"  # nothing may touch a real player's data
 trap 'rm -rf "$DORVALO_DATA_DIR"' EXIT
 run() { if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then xvfb-run -a -s "-screen 0 1280x720x24" "$@"; else "$@"; fi; }
-# A test that fails is run once more: LeakSanitizer's exit-time tracer now and then crashes
-# ("Tracer caught signal 11") while a test's llvmpipe threads are alive, after the test passed.
-# A real fault fails both times.
-(cd build-asan && run ctest --output-on-failure --repeat until-pass:2 -j"$jobs")
+(cd build-asan && run ctest --output-on-failure -j"$jobs")
 
 # Whole matches: one in each stadium, different teams, lengths and seeds.
 for stadium in 1 2 3 4 5 6 7; do
