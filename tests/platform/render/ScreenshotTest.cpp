@@ -276,6 +276,32 @@ TEST_P(ScreenshotTest, CutOutTexelsShowWhatIsBehindAndFogDimsAGlowInsteadOfTinti
     EXPECT_LT(glow.r + glow.g + glow.b, 30);
 }
 
+// A two-sided lit surface takes the sun on whichever side faces it (a crowd seen from behind);
+// a one-sided one is lit on its front only.
+TEST_P(ScreenshotTest, TwoSidedSurfacesAreLitOnTheSideTheSunFaces) {
+    Camera* cam = FlatCamera();
+    cam->clearFlags = Camera::ClearFlags::SolidColor;
+    cam->backgroundColor = Color::black();
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles({0, 0, 0});  // shining along +Z, from behind the camera
+    sun->AddComponent<Light>();
+    RenderSettings::ambientLight = Color(0.1f, 0.1f, 0.1f);
+    auto twoSided = Material::Create(ShaderKind::Lit, Color::white());
+    twoSided->doubleSided = true;
+    Add("Facing", MeshFactory::Quad(1, 2), twoSided, {-1.5f, 0, 0});
+    Add("Turned", MeshFactory::Quad(1, 2), twoSided, {-0.5f, 0, 0})->transform()->SetEulerAngles({0, 180, 0});
+    Add("Front", MeshFactory::Quad(1, 2), Material::Create(ShaderKind::Lit, Color::white()), {0.5f, 0, 0});
+    PngPicture image;
+    ASSERT_NO_FATAL_FAILURE(Shoot(image));
+    const Rgb facing = At(image, cam->WorldToScreenPoint({-1.5f, 0, 0}));
+    const Rgb turned = At(image, cam->WorldToScreenPoint({-0.5f, 0, 0}));
+    const Rgb front = At(image, cam->WorldToScreenPoint({0.5f, 0, 0}));
+    EXPECT_GT(facing.r, 200);
+    EXPECT_GT(turned.r, 200);  // its back faces the camera and the sun
+    EXPECT_GT(front.r, 200);
+    EXPECT_NEAR(turned.r, facing.r, 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Msaa, ScreenshotTest, ::testing::Values(0, 4),
                          [](const auto& info) { return "Samples" + std::to_string(info.param); });
 

@@ -141,10 +141,11 @@ bool GlRenderBackend::BuildPostProgram(std::string& error) {
     return true;
 }
 
-// Key bits: 1 textured, 2 lit, 4 cut-out, 8 additive, 16 skinned; bits 5-6 the fog mode.
+// Key bits: 1 textured, 2 lit, 4 cut-out, 8 additive, 16 skinned, 128 lit on both sides; bits 5-6
+// the fog mode.
 bool GlRenderBackend::BuildVariant(int key, MeshVariant& variant, std::string& error) {
     const std::string header =
-        GlShaderSources::MeshVariantHeader(key & 1, key & 2, key & 4, key >> 5, key & 8, key & 16);
+        GlShaderSources::MeshVariantHeader(key & 1, key & 2, key & 4, (key >> 5) & 3, key & 8, key & 16, key & 128);
     const std::string vertex = header + GlShaderSources::kMeshVertex;
     const std::string fragment = header + GlShaderSources::kMeshFragment;
     if (!variant.program.Build(vertex.c_str(), fragment.c_str(), error)) return false;
@@ -162,7 +163,7 @@ bool GlRenderBackend::BuildVariant(int key, MeshVariant& variant, std::string& e
 GlRenderBackend::MeshVariant* GlRenderBackend::Variant(const Material& m, bool skinned) {
     const int key = (m.mainTexture ? 1 : 0) | (m.kind == ShaderKind::Lit ? 2 : 0) |
                     (m.alphaCutout && !m.isBlended() ? 4 : 0) | (m.kind == ShaderKind::Additive ? 8 : 0) |
-                    (skinned ? 16 : 0) | (fogMode_ << 5);
+                    (skinned ? 16 : 0) | (fogMode_ << 5) | (m.kind == ShaderKind::Lit && m.doubleSided ? 128 : 0);
     std::unique_ptr<MeshVariant>& slot = variants_[size_t(key)];
     if (!slot) {
         slot = std::make_unique<MeshVariant>();

@@ -55,8 +55,8 @@ private:
         uint32_t viewStamp = 0;  // the view whose uniforms it holds
         bool failed = false;     // did not build: its draws are skipped
     };
-    // Textured, lit, cut-out, additive, skinned, fog mode 0-3.
-    static constexpr int kVariantCount = 128;
+    // Textured, lit, cut-out, additive, skinned, fog mode 0-3, lit on both sides.
+    static constexpr int kVariantCount = 256;
     MeshVariant* Variant(const Material& m, bool skinned);
     bool BuildVariant(int key, MeshVariant& variant, std::string& error);
     bool UseVariant(MeshVariant& variant);

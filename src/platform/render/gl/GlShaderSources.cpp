@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// The surface program is built in variants, one per feature set (TEXTURED, LIT, CUTOUT, FOG 1-3,
-// ADDITIVE, SKINNED for meshes posed here from their bones) rather than branching on uniforms:
+// The surface program is built in variants, one per feature set (TEXTURED, LIT, TWO_SIDED for lit
+// surfaces seen from both sides, CUTOUT, FOG 1-3, ADDITIVE, SKINNED for meshes posed here from
+// their bones) rather than branching on uniforms:
 // the software rasteriser runs every instruction of a shader for every block of pixels, and any
 // discard in a shader turns off its early depth test, so hidden pixels would be shaded in full.
 const char* const GlShaderSources::kMeshVertex = R"(
@@ -16,7 +17,13 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform float uDepthBias;  // added to clip z: decals pull toward the camera off the ground they lie on
+uniform vec4 uColor;
+// The colour, lit, that the texel is multiplied by: worked out here so that a pixel interpolates
+// one colour and not a colour and its light.
 out vec4 vColor;
+#ifdef TWO_SIDED
+out vec4 vColorBack;
+#endif
 #ifdef SKINNED
 layout(location = 4) in uvec2 aSkin;  // bone, material slot
 uniform mat4 uBones[32];              // each bone's pose in the mesh's space
@@ -36,19 +43,17 @@ uniform vec3 uSunDirection;  // toward the sun
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec4 uLightPool;     // half extents xy of the lit ground, fade distance, light left beyond (z = 0: none)
-out vec3 vLightFront;
-out vec3 vLightBack;
 #endif
 void main() {
 #ifdef SKINNED
     mat4 bone = uBones[aSkin.x];
     vec3 position = (bone * vec4(aPosition, 1.0)).xyz;
     vec3 normal = mat3(bone) * aNormal;
-    vColor = aColor * uSlotColors[aSkin.y];
+    vec4 colour = uColor * aColor * uSlotColors[aSkin.y];
 #else
     vec3 position = aPosition;
     vec3 normal = aNormal;
-    vColor = aColor;
+    vec4 colour = uColor * aColor;
 #endif
     vec4 world = uModel * vec4(position, 1.0);
 #ifdef TEXTURED
@@ -59,7 +64,7 @@ void main() {
 #endif
 #ifdef LIT
     // Lighting per vertex: the art is low-poly and the sun directional, and the software
-    // rasteriser pays for every per-pixel instruction. Both sides, for two-sided surfaces.
+    // rasteriser pays for every per-pixel instruction.
     float d = dot(normalize(uNormalMatrix * normal), uSunDirection);
     // Floodlights light a pool round the pitch: beyond it the light falls away with distance.
     float pool = 1.0;
@@ -69,8 +74,12 @@ void main() {
     }
     vec3 sun = uSunColor * pool;
     vec3 ambient = uAmbient * mix(1.0, pool, 0.5);
-    vLightFront = ambient + sun * max(d, 0.0);
-    vLightBack = ambient + sun * max(-d, 0.0);
+    vColor = vec4(colour.rgb * (ambient + sun * max(d, 0.0)), colour.a);
+#ifdef TWO_SIDED
+    vColorBack = vec4(colour.rgb * (ambient + sun * max(-d, 0.0)), colour.a);
+#endif
+#else
+    vColor = colour;
 #endif
     gl_Position = uViewProjection * world;
     gl_Position.z += uDepthBias;
@@ -79,15 +88,13 @@ void main() {
 
 const char* const GlShaderSources::kMeshFragment = R"(
 in vec4 vColor;
-uniform vec4 uColor;
+#ifdef TWO_SIDED
+in vec4 vColorBack;
+#endif
 out vec4 fragColor;
 #ifdef TEXTURED
 uniform sampler2D uMainTex;
 in vec2 vUV;
-#endif
-#ifdef LIT
-in vec3 vLightFront;
-in vec3 vLightBack;
 #endif
 #ifdef FOG
 in vec3 vFromCamera;
@@ -105,15 +112,16 @@ float Visibility(float d) {
 }
 #endif
 void main() {
-    vec4 c = uColor * vColor;
+#ifdef TWO_SIDED
+    vec4 c = gl_FrontFacing ? vColor : vColorBack;
+#else
+    vec4 c = vColor;
+#endif
 #ifdef TEXTURED
     c *= texture(uMainTex, vUV);
 #endif
 #ifdef CUTOUT
     if (c.a < 0.5) discard;
-#endif
-#ifdef LIT
-    c.rgb *= gl_FrontFacing ? vLightFront : vLightBack;
 #endif
 #ifdef FOG
     float v = Visibility(length(vFromCamera));
@@ -128,8 +136,9 @@ void main() {
 )";
 
 std::string GlShaderSources::MeshVariantHeader(bool textured, bool lit, bool cutout, int fogMode, bool additive,
-                                               bool skinned) {
+                                               bool skinned, bool twoSided) {
     std::string header = "#version 330 core\n";
+    if (twoSided) header += "#define TWO_SIDED\n";
     if (skinned) header += "#define SKINNED\n";
     if (textured) header += "#define TEXTURED\n";
     if (lit) header += "#define LIT\n";
