@@ -5,23 +5,23 @@
 # on screen, and the median time of each phase of the start (DORVALO_START_TIMES; a build that
 # logs no phases is timed to its exit instead).
 #
-# The machine may be shared, so the figure moves between rounds; the report says by how much
-# others took the machine: the load average, the hypervisor's steal time, the game's involuntary
-# context switches (its own threads count too) and its page faults that had to read the disk.
-# Much of a start is page faults, whose kernel locks others' heavy work contends for: the
-# game's kernel time shows that.
-# The game's own CPU time (all threads) moves far less than its wall time, unless the cores
-# themselves run slow (a virtual machine's host can give its cores to others unseen) or memory
-# does (others' heavy work): two fixed pieces of work timed on the game's cores before each
-# screen show that. With --compare the two
-# binaries run in turn, run by run, so both see the same conditions.
+# The machine may be shared, so the figure moves between rounds. Each screen's report says how
+# the cores were: the load average, the share of the game's cores other processes took, the
+# hypervisor's steal time, and two fixed pieces of work timed there (a loop in the caches, and
+# filling fresh memory: a host can slow its cores unseen, others' heavy work slows memory). For
+# each binary it gives the game's CPU time (all threads) and its kernel part (much of a start is
+# page faults, whose kernel locks others' work contends for), its involuntary context switches
+# (its own threads count too) and its page faults that had to read the disk.
 #
 #   scripts/start_timing.sh [--binary PATH] [--compare PATH] [--cores LIST] [--xvfb-cores LIST]
 #                           [--threads N] [--runs N] [--cold] [--only menu|match]
+#     --compare     a second binary, run in turn with the first so both see the same conditions;
+#                   also reports the median of their run-by-run differences
 #     --cores       taskset core list for the game and the rasteriser threads (default 10)
 #     --xvfb-cores  cores for the X server (default: the game's), so it never waits on busy cores
 #     --threads     LP_NUM_THREADS for llvmpipe (default 1)
 #     --cold        every run starts with an empty shader cache (default: the cache is warmed first)
+#     --only        times one screen instead of both
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -49,6 +49,7 @@ done
 for b in "$binary" ${compare:+"$compare"}; do
   [ -x "$b" ] || { echo "start_timing.sh: no game binary at $b (build first)" >&2; exit 2; }
 done
+case "$only" in ""|menu|match) ;; *) echo "start_timing.sh: --only takes menu or match, not '$only'" >&2; exit 2 ;; esac
 command -v Xvfb >/dev/null || { echo "start_timing.sh: needs Xvfb" >&2; exit 2; }
 xvfb_cores=${xvfb_cores:-$cores}
 
