@@ -26,6 +26,7 @@ enum Owner { Game, Text, Driver, Sdl, Other, OwnerCount };
 static const char* const kOwnerNames[OwnerCount] = {"game", "text", "driver", "SDL", "other"};
 
 static long gFrame, gFrom = 600, gTo = 1200;
+static int gTrace;  /* FRAME_ALLOCS_TRACE=1: each allocation of the game's own, with its frame */
 static long gCount[OwnerCount];
 static unsigned long long gBytes[OwnerCount];
 static __thread int tBusy;  /* inside our own bookkeeping: do not count */
@@ -39,6 +40,11 @@ static struct { uintptr_t address, offset; int owner; } gCache[CACHE_SIZE];
  * function that called into GL), as offsets into the executable for addr2line. */
 #define SITES 256
 static struct { uintptr_t offset, callers[2]; int owner; long count; } gSites[SITES];
+
+/* The driver's allocations by the driver's own frame nearest the runtime (an offset into its
+ * library, which has no symbols here) and size: what a scene bin block, a vertex buffer or a
+ * transfer looks like tells them apart. */
+static struct { uintptr_t offset, game; size_t size; long count; char object[24]; } gDriverSites[SITES];
 
 static int EndsWith(const char* s, const char* tail) {
     size_t a = strlen(s), b = strlen(tail);
@@ -100,17 +106,41 @@ static void NoteSite(int owner, uintptr_t offset, const uintptr_t callers[2]) {
     }
 }
 
+static void NoteDriverSite(uintptr_t address, size_t size, uintptr_t game) {
+    Dl_info info;
+    if (!dladdr((void*)address, &info) || !info.dli_fname) return;
+    const uintptr_t offset = address - (uintptr_t)info.dli_fbase;
+    for (int i = 0; i < SITES; ++i) {
+        if ((gDriverSites[i].offset == offset && gDriverSites[i].size == size && gDriverSites[i].game == game) ||
+            gDriverSites[i].count == 0) {
+            if (gDriverSites[i].count == 0) {
+                const char* base = strrchr(info.dli_fname, '/');
+                snprintf(gDriverSites[i].object, sizeof gDriverSites[i].object, "%s", base ? base + 1 : info.dli_fname);
+            }
+            gDriverSites[i].offset = offset;
+            gDriverSites[i].size = size;
+            gDriverSites[i].game = game;
+            ++gDriverSites[i].count;
+            return;
+        }
+    }
+}
+
 static void Count(size_t size) {
     if (tBusy || gFrame < gFrom || gFrame >= gTo || syscall(SYS_gettid) != gMainThread) return;
     tBusy = 1;
     void* stack[24];
     int depth = backtrace(stack, 24);
     int owner = -1;
+    uintptr_t driverFrame = 0, gameOffset = 0;
     for (int i = 1; i < depth; ++i) {
         uintptr_t offset = 0;
         int o = OwnerOfAddress((uintptr_t)stack[i], &offset);
         if (o < 0) continue;
-        if (owner < 0) owner = o;
+        if (owner < 0) {
+            owner = o;
+            if (o == Driver) driverFrame = (uintptr_t)stack[i];
+        }
         if (o == Game) {
             uintptr_t callers[2] = {0, 0};
             for (int j = i + 1, found = 0; j < depth && found < 2; ++j) {
@@ -118,9 +148,15 @@ static void Count(size_t size) {
                 if (OwnerOfAddress((uintptr_t)stack[j], &up) == Game) callers[found++] = up;
             }
             NoteSite(owner, offset, callers);
+            gameOffset = offset;
+            if (gTrace && (owner == Game || owner == Text))
+                fprintf(stderr, "frame_allocations: frame %ld %s %zu bytes at game site 0x%lx 0x%lx 0x%lx\n", gFrame,
+                        kOwnerNames[owner], size, (unsigned long)offset, (unsigned long)callers[0],
+                        (unsigned long)callers[1]);
             break;
         }
     }
+    if (driverFrame) NoteDriverSite(driverFrame, size, gameOffset);
     if (owner < 0) owner = Other;
     ++gCount[owner];
     gBytes[owner] += size;
@@ -129,6 +165,11 @@ static void Count(size_t size) {
 
 static int BySiteCount(const void* a, const void* b) {
     long ca = ((const __typeof__(gSites[0])*)a)->count, cb = ((const __typeof__(gSites[0])*)b)->count;
+    return ca < cb ? 1 : ca > cb ? -1 : 0;
+}
+
+static int ByDriverSiteCount(const void* a, const void* b) {
+    long ca = ((const __typeof__(gDriverSites[0])*)a)->count, cb = ((const __typeof__(gDriverSites[0])*)b)->count;
     return ca < cb ? 1 : ca > cb ? -1 : 0;
 }
 
@@ -155,12 +196,18 @@ static void Report(void) {
                     kOwnerNames[gSites[i].owner], (double)gSites[i].count / frames, gSites[i].count,
                     (unsigned long)gSites[i].offset, (unsigned long)gSites[i].callers[0],
                     (unsigned long)gSites[i].callers[1]);
+    qsort(gDriverSites, SITES, sizeof gDriverSites[0], ByDriverSiteCount);
+    for (int i = 0; i < SITES && gDriverSites[i].count * 2 >= frames; ++i)
+        fprintf(stderr, "frame_allocations:   driver %8.1f a frame of %7zu bytes by %s+0x%lx at game site 0x%lx 0x0 0x0\n",
+                (double)gDriverSites[i].count / frames, gDriverSites[i].size, gDriverSites[i].object,
+                (unsigned long)gDriverSites[i].offset, (unsigned long)gDriverSites[i].game);
 }
 
 __attribute__((constructor)) static void Start(void) {
     gMainThread = (pid_t)syscall(SYS_gettid);
     if (getenv("FRAME_ALLOCS_FROM")) gFrom = atol(getenv("FRAME_ALLOCS_FROM"));
     if (getenv("FRAME_ALLOCS_TO")) gTo = atol(getenv("FRAME_ALLOCS_TO"));
+    gTrace = getenv("FRAME_ALLOCS_TRACE") != NULL;
     void* prime[2];
     tBusy = 1;
     backtrace(prime, 2);  /* loads the unwinder now, not inside a counted allocation */

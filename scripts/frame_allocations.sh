@@ -9,7 +9,9 @@
 #   teams  the friendly's team choice, the arrows clicked now and then
 #
 #   scripts/frame_allocations.sh [--binary PATH] [--screen match|pause|menu|teams] [--language en|fa]
-#                                [--from N] [--to N] [--anti-aliasing MODE]
+#                                [--from N] [--to N] [--anti-aliasing MODE] [--minutes M] [--trace]
+# --minutes sets the match's length, so that --from 1 --to N can count a whole match with its
+# goals, replays and final whistle; --trace lists each of the game's own allocations with its frame.
 # The busiest call sites follow, and every site of the game's own, each named by the game's
 # function nearest the allocation (for the driver's, the game function that called into GL).
 set -euo pipefail
@@ -21,6 +23,8 @@ to=1200
 aa=msaa4
 screen=match
 language=en
+minutes=()
+trace=
 while [ $# -gt 0 ]; do
   case "$1" in
     --binary) binary="$2"; shift 2 ;;
@@ -29,6 +33,8 @@ while [ $# -gt 0 ]; do
     --from) from="$2"; shift 2 ;;
     --to) to="$2"; shift 2 ;;
     --anti-aliasing) aa="$2"; shift 2 ;;
+    --minutes) minutes=(--minutes "$2"); shift 2 ;;
+    --trace) trace=1; shift ;;
     *) echo "frame_allocations.sh: unknown argument '$1'" >&2; exit 2 ;;
   esac
 done
@@ -39,7 +45,7 @@ trap 'rm -rf "$work"' EXIT
 cc -O2 -shared -fPIC -o "$work/frame_allocations.so" scripts/frame_allocations.c -ldl
 mkdir "$work/data"
 case "$screen" in
-  match) args=(--match --autoplay --seed 4); steps='3.4 tap Return' ;;
+  match) args=(--match --autoplay --seed 4 "${minutes[@]}"); steps='3.4 tap Return' ;;
   pause) args=(--match --autoplay --seed 4); steps='3.4 tap Return\n6.0 tap Escape' ;;
   menu) args=(); steps='' ;;
   teams)
@@ -52,7 +58,7 @@ esac
 [ "$screen" = match ] || [ "$screen" = pause ] || "$binary" --headless --data-dir "$work/data" --frames 2 >/dev/null 2>&1
 printf '%b\n' "$steps" > "$work/steps.txt"
 LP_NUM_THREADS=2 FRAME_ALLOCS_FROM="$from" FRAME_ALLOCS_TO="$to" xvfb-run -a -s "-screen 0 1280x720x24" \
-  env LD_PRELOAD="$work/frame_allocations.so" "$binary" "${args[@]}" --no-vsync --language "$language" \
+  env ${trace:+FRAME_ALLOCS_TRACE=1} LD_PRELOAD="$work/frame_allocations.so" "$binary" "${args[@]}" --no-vsync --language "$language" \
   --fixed-dt 0.016667 --script "$work/steps.txt" \
   --anti-aliasing "$aa" --frames "$((to + 1))" --data-dir "$work/data" 2>"$work/log" >/dev/null || true
 # A game address as its function: the first of its inlined chain that is not the standard library's.

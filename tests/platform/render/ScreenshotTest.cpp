@@ -305,6 +305,50 @@ TEST_P(ScreenshotTest, TwoSidedSurfacesAreLitOnTheSideTheSunFaces) {
 INSTANTIATE_TEST_SUITE_P(Msaa, ScreenshotTest, ::testing::Values(0, 4),
                          [](const auto& info) { return "Samples" + std::to_string(info.param); });
 
+// A mesh rebuilt every frame goes through the renderer's stream, which is renewed when full:
+// through several renewals each frame must show that frame's mesh, not a stale or misplaced one.
+// Run with the stream's buffers mapped once and with a map per write.
+class StreamedGeometryTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(StreamedGeometryTest, AMeshRebuiltEveryFrameShowsWhereThatFramePutItThroughEveryRenewal) {
+    World::Reset();
+    RenderSettings::Reset();
+    Window window;
+    if (!OpenTestWindow(window, "stream test", 320, 180)) GTEST_SKIP() << "No OpenGL 3.3 core context here";
+    GraphicsOptions options = GraphicsOptions::ForAntiAliasing(0);
+    options.persistentStreams = GetParam();
+    ASSERT_TRUE(Graphics::InitializeOpenGL(options));
+    Camera* cam = FlatCamera();
+    cam->clearFlags = Camera::ClearFlags::SolidColor;
+    cam->backgroundColor = Color::black();
+    // 60,000 indices a frame: the stream (131,072) is renewed every other frame.
+    const std::shared_ptr<Mesh> strip = MeshFactory::Plane(0.1f, 1.0f, 100);
+    strip->dynamic = true;
+    const std::vector<Vector3> flat = strip->vertices;
+    GameObject* o = GameObject::Create("Strip");
+    o->transform()->localRotation = Quaternion::Euler(-90, 0, 0);  // facing the camera
+    o->AddComponent<MeshFilter>(strip);
+    o->AddComponent<MeshRenderer>(Material::Create(ShaderKind::Unlit, Color::white()));
+    ScratchDir dir;
+    for (int frame = 0; frame < 12; ++frame) {
+        const float x = -1.5f + 0.25f * float(frame);
+        for (size_t v = 0; v < flat.size(); ++v) strip->vertices[v] = flat[v] + Vector3(x, 0, 0);
+        strip->Apply();
+        Graphics::RenderFrame();
+        ASSERT_TRUE(Graphics::WriteScreenshot(dir.File("stream.png")));
+        PngPicture image;
+        ASSERT_TRUE(image.Load(dir.File("stream.png")));
+        EXPECT_GT(At(image, cam->WorldToScreenPoint({x, 0.3f, 0})).g, 200) << "frame " << frame;
+        EXPECT_LT(At(image, cam->WorldToScreenPoint({x - 0.25f, 0.3f, 0})).g, 20) << "frame " << frame;
+    }
+    World::Reset();
+    window.Close();
+    Screen::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Mapping, StreamedGeometryTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Persistent" : "PerWrite"; });
+
 // The multisampled scene is averaged into the window: a slanted edge of white on black shades
 // in quarter steps with four samples. Reading one sample gives a hard edge, and reading fewer
 // samples than the driver gave (llvmpipe gives four when asked for two) halves the steps.

@@ -89,7 +89,8 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const GraphicsOptions& 
 GlRenderBackend::GlRenderBackend(const GraphicsOptions& options, uint32_t generation)
     : generation_(generation),
       resources_(generation),
-      stream_(kStreamVertices, kStreamIndices),
+      stream_(kStreamVertices, kStreamIndices,
+              options.persistentStreams ? GlStreamBuffer::Mapping::Persistent : GlStreamBuffer::Mapping::PerWrite),
       target_(options.fxaa ? GlFramebuffer::Kind::Texture : GlFramebuffer::Kind::Multisampled, options.msaaSamples) {
     description_ = "OpenGL " + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) + ", " +
                    (options.fxaa ? std::string("FXAA")
