@@ -54,7 +54,12 @@ void MatchStats::RecordTouch(const Player& toucher) {
 void MatchStats::RecordGoal(int side, const Player* scorer, float elapsedShare) {
     Record(MatchEvent::Goal, side);
     const int minute = std::clamp(int(std::floor(std::clamp(elapsedShare, 0.0f, 1.0f) * 90.0f)) + 1, 1, 90);
-    goals_.push_back({side, minute, scorer ? scorer->PlayerName : "", scorer ? scorer->PlayerFarsiName : ""});
+    if (goalCount_ == goals_.size()) goals_.emplace_back();
+    GoalRecord& goal = goals_[goalCount_++];
+    goal.side = side;
+    goal.minute = minute;
+    goal.scorer.assign(scorer ? std::string_view(scorer->PlayerName) : std::string_view());
+    goal.scorerFarsi.assign(scorer ? std::string_view(scorer->PlayerFarsiName) : std::string_view());
 }
 
 int MatchStats::ShotsOnTarget(int side) {
@@ -94,7 +99,14 @@ void MatchStats::Reset() {
     counts_.fill(0);
     for (auto& side : sideCounts_) side.fill(0);
     stagedFrame_.fill(0);
-    goals_.clear();
+    goalCount_ = 0;
+    if (goals_.empty()) {
+        goals_.resize(16);
+        for (GoalRecord& goal : goals_) {
+            goal.scorer.reserve(64);
+            goal.scorerFarsi.reserve(64);
+        }
+    }
     spells_.fill(Spell{});
     openPlay_ = 0;
     owned_ = {0, 0};

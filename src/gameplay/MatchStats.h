@@ -4,6 +4,7 @@
 // headless simulation, the statistics panel and the tests read them.
 #pragma once
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,7 @@ public:
     static void RecordGoal(int side, const Player* scorer, float elapsedShare);
     // Shots that would have gone in: the side's goals and the other keeper's saves.
     static int ShotsOnTarget(int side);
-    static const std::vector<GoalRecord>& Goals() { return goals_; }
+    static std::span<const GoalRecord> Goals() { return {goals_.data(), goalCount_}; }
 
     // One frame of the match: `owner` is the side on the ball in open play, NoSide otherwise.
     static void SamplePossession(float seconds, bool openPlay, int owner, float elapsedShare);
@@ -69,7 +70,9 @@ private:
     static inline std::array<int, size_t(MatchEvent::Count)> counts_{};
     static inline std::array<std::array<int, size_t(MatchEvent::Count)>, 2> sideCounts_{};
     static inline std::array<int, size_t(MatchEvent::Count)> stagedFrame_{};
+    // Records kept from match to match with room for long names, so that a goal allocates nothing.
     static inline std::vector<GoalRecord> goals_;
+    static inline size_t goalCount_ = 0;
     static inline std::array<Spell, Spells> spells_{};
     static inline double openPlay_ = 0;
     static inline std::array<double, 2> owned_{};

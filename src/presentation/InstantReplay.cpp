@@ -35,6 +35,7 @@ constexpr float BroadcastAngle = 32.0f, BroadcastDistance = 34.0f, BroadcastFiel
 constexpr float CloseBehind = 8.0f, CloseHeight = 4.2f, CloseFieldOfView = 42.0f;
 constexpr float SlowBefore = 0.3f, SlowAfter = 0.5f;  // around the shot .. the goal
 constexpr size_t SavedTransformsReserve = 4096;
+constexpr size_t TrailsReserve = 256;  // the footballers', the referee's and the ball's, about 100
 
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
@@ -85,6 +86,8 @@ void InstantReplay::CollectActors() {
         camera_ = main->transform();
     }
     saved_.reserve(SavedTransformsReserve);
+    trails_.reserve(TrailsReserve);
+    trailsShown_.reserve(TrailsReserve);
 }
 
 void InstantReplay::Record() {

@@ -58,6 +58,10 @@ void MatchUI::Start() {
         if (player) longest = std::max(longest, Localization::LocalName(player->PlayerName, player->PlayerFarsiName).size());
     PlayerName->text.reserve(longest);
     portraits_.reserve(match->PlayerTeam->Players.size());
+    // Each footballer's portrait asked for as play starts (the worker paints them), so that a
+    // change of control makes nothing in play.
+    for (const Gameplay::Player* player : match->PlayerTeam->Players)
+        if (player && player->PlayerData) Portrait(*match->PlayerTeam, *player->PlayerData);
 }
 
 void MatchUI::Update() {

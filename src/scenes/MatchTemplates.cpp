@@ -71,6 +71,8 @@ GameObject* AddPowerEffect(GameObject* ball) {
     flame->shape = engine::ParticleSystem::Shape::Sphere;
     flame->radius = MatchTemplates::BallRadius;
     flame->rateOverTime = 60;
+    flame->maxParticles = 32;  // 60 a second living at most 0.4 s
+    flame->ReservePool();
     return power;
 }
 
@@ -193,6 +195,7 @@ engine::Template::Factory Burst(const char* name, engine::Color color, float spe
         sparks->looping = false;
         sparks->duration = 0.1f;
         sparks->rateOverTime = float(count) / sparks->duration;
+        sparks->maxParticles = 2 * count;  // the whole burst lives at once, and a frame past its end may add more
         sparks->startLifetime = {0.4f, 0.9f};
         sparks->startSpeed = {0.5f * speed, speed};
         sparks->startSize = {0.15f, 0.35f};
@@ -200,6 +203,7 @@ engine::Template::Factory Burst(const char* name, engine::Color color, float spe
         sparks->gravityModifier = 0.5f;
         sparks->shape = engine::ParticleSystem::Shape::Sphere;
         sparks->radius = MatchTemplates::BallRadius;
+        sparks->ReservePool();
         return effect;
     };
 }

@@ -23,7 +23,11 @@ void YodoControl::Start() {
 
 void YodoControl::SubscribeInitialized() {
     AdvertisingService::Current().OnInitialized([this](bool success, const std::string& error) {
-        engine::Debug::Log("Ads initialised: " + std::string(success ? "true" : "false") + " " + error);
+        // The usual line is a literal: the start-up lands in play, where nothing should allocate.
+        if (error.empty())
+            engine::Debug::Log(success ? "Ads initialised: true " : "Ads initialised: false ");
+        else
+            engine::Debug::Log("Ads initialised: " + std::string(success ? "true" : "false") + " " + error);
         engine::Debug::Log(success ? "Ads initialisation succeeded" : "Ads initialisation failed");
         m_YodoInitialized = success;
     });

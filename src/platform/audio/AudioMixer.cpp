@@ -7,7 +7,9 @@
 namespace engine {
 
 AudioMixer::AudioMixer(int sampleRate)
-    : sampleRate_(sampleRate), limiterRecovery_(1 - std::exp(-1 / (LimiterRelease * float(std::max(sampleRate, 1))))) {}
+    : sampleRate_(sampleRate), limiterRecovery_(1 - std::exp(-1 / (LimiterRelease * float(std::max(sampleRate, 1))))) {
+    slots_.reserve(128);  // room for a match's sources, so that one added in play (an effect's) allocates nothing
+}
 
 int AudioMixer::AddSource() {
     for (size_t i = 0; i < slots_.size(); ++i) {

@@ -2,6 +2,8 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <iterator>
+#include <list>
 
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -26,6 +28,19 @@ void World::EndBuild() {
     for (GameObject* o : built) o->live_ = true;
     for (GameObject* o : built)
         if (!o->destroyed_) Wake(o);
+    ReserveRoom();
+}
+
+// A pooled effect built inactive starts at its first use, in play: its phase lists have room
+// for it already.
+void World::ReserveRoom() {
+    constexpr size_t kCalls = 64, kDestroys = 64;
+    if (calls_.capacity() < kCalls) calls_.reserve(kCalls);
+    if (destroys_.capacity() < kDestroys) destroys_.reserve(kDestroys);
+    for (std::vector<Component*>& list : phaseLists_) {
+        const size_t needed = list.size() + unstarted_.size();
+        if (list.capacity() < needed) list.reserve(std::max(needed, 2 * list.capacity()));
+    }
 }
 
 void World::Wake(GameObject* object) {
@@ -112,27 +127,36 @@ void World::JoinPhases(Component* component) {
     }
 }
 
-const std::string* World::Intern(std::string_view name) {
-    static auto* names = new std::vector<std::unique_ptr<std::string>>();  // lives to exit
-    for (const auto& known : *names)
-        if (*known == name) return known.get();
-    names->push_back(std::make_unique<std::string>(name));
-    return names->back().get();
+// The names are few and short: they share one static block, so that a name first used in play
+// (the first goal's calls) allocates nothing either. Any past its room are kept on the heap.
+std::string_view World::Intern(std::string_view name) {
+    static char block[4096];
+    static std::string_view known[256];
+    static size_t count = 0, used = 0;
+    static std::list<std::string> spilled;
+    for (size_t i = 0; i < count; ++i)
+        if (known[i] == name) return known[i];
+    for (const std::string& s : spilled)
+        if (s == name) return s;
+    if (count == std::size(known) || used + name.size() > sizeof block) return spilled.emplace_back(name);
+    std::copy(name.begin(), name.end(), block + used);
+    known[count] = std::string_view(block + used, name.size());
+    used += name.size();
+    return known[count++];
 }
 
 void World::Invoke(Component* owner, std::string_view name, float delay, std::function<void()> call) {
-    if (calls_.capacity() == 0) calls_.reserve(64);
     calls_.push_back({owner, Intern(name), Time::preciseTime() + double(std::max(0.0f, delay)), nextSequence_++,
                       std::move(call)});
 }
 
 void World::CancelInvoke(Component* owner, const std::string_view* name) {
-    std::erase_if(calls_, [&](const DelayedCall& d) { return d.owner == owner && (!name || *d.name == *name); });
+    std::erase_if(calls_, [&](const DelayedCall& d) { return d.owner == owner && (!name || d.name == *name); });
 }
 
 bool World::IsInvoking(const Component* owner, std::string_view name) {
     return std::any_of(calls_.begin(), calls_.end(),
-                       [&](const DelayedCall& d) { return d.owner == owner && *d.name == name; });
+                       [&](const DelayedCall& d) { return d.owner == owner && d.name == name; });
 }
 
 void World::RunDueDelayedCalls() {
@@ -154,7 +178,6 @@ void World::RunDueDelayedCalls() {
 
 void World::Destroy(GameObject* object, float delaySeconds) {
     if (!object || object->destroyed_) return;
-    if (destroys_.capacity() == 0) destroys_.reserve(64);
     destroys_.push_back({object, Time::preciseTime() + double(std::max(0.0f, delaySeconds))});
 }
 

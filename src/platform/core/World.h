@@ -71,16 +71,19 @@ private:
     static void CompactPhaseLists();
     // A component takes its place in the phase lists once it has started.
     static void JoinPhases(Component* component);
+    // Room for what was just built to start, schedule calls and be destroyed, taken while a
+    // scene or match is built rather than when a component first starts in play.
+    static void ReserveRoom();
     template <class Fn>
     static void ForEachRunning(Phase phase, Fn&& fn);
 
-    // The one copy of each name delayed calls have used: a call keeps a pointer to it, so that
-    // scheduling a call by a name seen before allocates nothing.
-    static const std::string* Intern(std::string_view name);
+    // The one copy of each name delayed calls have used, kept to exit: a call keeps a view of
+    // it, so that scheduling a call allocates nothing.
+    static std::string_view Intern(std::string_view name);
 
     struct DelayedCall {
         Component* owner;
-        const std::string* name;
+        std::string_view name;
         double due;
         uint64_t sequence;
         std::function<void()> call;

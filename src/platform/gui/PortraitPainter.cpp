@@ -129,14 +129,24 @@ std::shared_ptr<Sprite> PortraitPainter::Portrait(const PortraitLooks& looks, in
     std::string key = "portrait:" + std::string(looks.hairStyle) + ":" + std::to_string(size);
     for (Color c : {looks.skin, looks.hair, looks.shirt, looks.backdrop}) SpriteCache::AddColor(key, c);
     return SpriteCache::Get(key, [&] {
-        PixelPainter p(size, size);
-        Painter painter(p, looks);
-        painter.Backdrop();
-        painter.BackHair();
-        painter.Body();
-        painter.Head();
-        painter.FrontHair();
-        return Sprite::Create(p.Finish());
+        // Painted on the worker, a few ms each: a match asks for its squad's portraits as play
+        // starts, and the first one shown waits for its painting only if it is not done yet.
+        auto texture = Texture2D::PaintedInBackground(
+            size, size, [looks, hairStyle = std::string(looks.hairStyle)](Texture2D& t) {
+                PortraitLooks own = looks;
+                own.hairStyle = hairStyle;  // the caller's view may not outlive the painting
+                PixelPainter p(t.width(), t.height());
+                Painter painter(p, own);
+                painter.Backdrop();
+                painter.BackHair();
+                painter.Body();
+                painter.Head();
+                painter.FrontHair();
+                t.SetPixels(p.Finish()->pixels());
+            });
+        texture->wrapMode = TextureWrapMode::Clamp;
+        texture->filterMode = FilterMode::Bilinear;
+        return Sprite::Create(texture);
     });
 }
 

@@ -14,6 +14,9 @@ namespace {
 constexpr size_t kHeader = 16;
 constexpr int kClasses = 9;  // 32 << 0 .. 32 << 8 = 8 KiB, header included
 constexpr uint32_t kLarge = 0xffffffffu;
+// Blocks of each class made up front: a watched match's peak with room to spare (classes 2 and 5,
+// 128 and 1024 bytes, hold the contact and pair-cache blocks that grow in play).
+constexpr int kStock[kClasses] = {128, 128, 256, 128, 128, 64, 16, 16, 16};
 
 struct FreeBlock {
     FreeBlock* next;
@@ -34,11 +37,11 @@ void BulletHeap::Install() {
     if (installed) return;
     installed = true;
     btAlignedAllocSetCustom(&BulletHeap::Allocate, &BulletHeap::Free);
-    // Stocked up front (about 400 KiB), so that a new peak of contacts or queries in the middle
+    // Stocked up front (about 430 KiB), so that a new peak of contacts or queries in the middle
     // of a match still finds blocks waiting.
     for (int c = 0; c < kClasses; ++c) {
         const size_t size = (size_t(32) << c) - kHeader;
-        for (int i = 0, n = c < 5 ? 128 : 16; i < n; ++i) {
+        for (int i = 0; i < kStock[c]; ++i) {
             auto* block = static_cast<FreeBlock*>(std::malloc(size + kHeader));
             if (!block) return;
             block->next = freeLists[c];

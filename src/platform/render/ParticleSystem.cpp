@@ -52,9 +52,15 @@ void ParticleSystem::Stop(bool clearParticles) {
 
 void ParticleSystem::Clear() { alive_ = 0; }
 
+void ParticleSystem::ReservePool() {
+    if (Application::isUnwatched) return;  // nothing is simulated or drawn
+    EnsurePool();
+    BuiltinAssets::DefaultParticle();  // the material particles draw with, and its texture
+}
+
 void ParticleSystem::EnsurePool() {
     const size_t wanted = size_t(std::max(maxParticles, 0));
-    if (pool_.size() == wanted) return;  // the one allocation, at the first emission
+    if (pool_.size() == wanted) return;  // once, unless maxParticles changes
     pool_.resize(wanted);
     alive_ = std::min(alive_, int(wanted));
     mesh_.Reserve(wanted * 4, wanted * 6);  // a quad per particle

@@ -55,6 +55,10 @@ public:
     int particleCount() const { return alive_; }
     void SetRandomSeed(uint32_t seed) { rng_ = seed ? seed : 1u; }
 
+    // Makes the pool for maxParticles now (an effect kept spare while a match is built) rather
+    // than at the first emission, in play; unwatched, where nothing is simulated, it waits.
+    void ReservePool();
+
     // Advances by dt seconds; Update calls it with the frame's scaled time.
     void Simulate(float dt);
 
