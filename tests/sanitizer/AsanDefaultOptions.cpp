@@ -7,6 +7,7 @@
 // llvmpipe's first shader compile, lands there in one of the 256 places its chunk size allows),
 // the guess reads the allocator's chunk header as the block's start and size. The leak check at
 // exit then scans from an address near zero and its tracer dies with "Tracer caught signal 11".
-// Without the record nothing is lost: blocks that the dynamic linker allocates are already roots
-// of the leak check.
+// Leaving the record out only takes a root away, so no leak can hide behind it, and it reports
+// nothing more either: the whole suite, and DynamicTlsAtExit's heap block held only in dynamic
+// TLS, stay clean.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
