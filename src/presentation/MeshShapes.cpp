@@ -29,15 +29,34 @@ void MeshShapes::Box(engine::MeshBuilder& b, Vector3 lo, Vector3 hi, engine::Col
     if (bottom) Quad(b, p(0, 0, 0), p(0, 0, 1), p(1, 0, 1), p(1, 0, 0), Vector3::down(), color);
 }
 
+namespace {
+
+// Wound to face up.
+void UpwardTriangle(engine::MeshBuilder& b, uint32_t i, uint32_t j, uint32_t k) {
+    const std::vector<Vector3>& v = b.mesh().vertices;
+    if (Vector3::Dot(Vector3::Cross(v[j] - v[i], v[k] - v[i]), Vector3::up()) >= 0)
+        b.AddTriangle(i, j, k);
+    else
+        b.AddTriangle(i, k, j);
+}
+
+}  // namespace
+
 void MeshShapes::Stroke(engine::MeshBuilder& b, const std::vector<Vector3>& points, float width, float y) {
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         Vector3 p0 = points[i], p1 = points[i + 1];
         p0.y = p1.y = y;
         const Vector3 along = (p1 - p0).normalized();
         const Vector3 side = Vector3::Cross(Vector3::up(), along) * (width / 2);
+        const engine::Vector2 out(side.x, side.z);
         // Segments overlap by half a width so joints and corners close.
         const Vector3 reach = along * (width / 2);
-        Quad(b, p0 - side - reach, p0 + side - reach, p1 + side + reach, p1 - side + reach, Vector3::up());
+        const uint32_t first = b.AddVertex(p0 - side - reach, Vector3::up(), -out);
+        b.AddVertex(p0 + side - reach, Vector3::up(), out);
+        b.AddVertex(p1 + side + reach, Vector3::up(), out);
+        b.AddVertex(p1 - side + reach, Vector3::up(), -out);
+        UpwardTriangle(b, first, first + 1, first + 2);
+        UpwardTriangle(b, first, first + 2, first + 3);
     }
 }
 
@@ -51,16 +70,11 @@ std::vector<Vector3> MeshShapes::Arc(Vector3 centre, float radius, float fromDeg
 }
 
 void MeshShapes::Disc(engine::MeshBuilder& b, Vector3 centre, float radius, int segments) {
-    const uint32_t mid = b.AddVertex(centre, Vector3::up(), {0.5f, 0.5f});
+    const uint32_t mid = b.AddVertex(centre, Vector3::up(), {0, 0});
     const std::vector<Vector3> rim = Arc(centre, radius, 0, 360, segments);
     for (size_t i = 0; i + 1 < rim.size(); ++i) {
         const uint32_t a = b.AddVertex(rim[i], Vector3::up(), {0, 0});
-        const uint32_t c = b.AddVertex(rim[i + 1], Vector3::up(), {0, 0});
-        // Wound to face up.
-        if (Vector3::Dot(Vector3::Cross(rim[i] - centre, rim[i + 1] - centre), Vector3::up()) >= 0)
-            b.AddTriangle(mid, a, c);
-        else
-            b.AddTriangle(mid, c, a);
+        UpwardTriangle(b, mid, a, b.AddVertex(rim[i + 1], Vector3::up(), {0, 0}));
     }
 }
 

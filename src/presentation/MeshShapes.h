@@ -16,11 +16,13 @@ public:
     // An axis-aligned box from `min` to `max`; `bottom` false leaves its underside open.
     static void Box(engine::MeshBuilder& b, engine::Vector3 min, engine::Vector3 max, engine::Color color,
                     bool bottom = false);
-    // A band of `width` along the polyline on the ground plane at height y.
+    // A band of `width` along the polyline on the ground plane at height y. Each vertex's uv is its
+    // offset (x, z) from the band's centre line, for a renderer that keeps thin bands visible.
     static void Stroke(engine::MeshBuilder& b, const std::vector<engine::Vector3>& points, float width, float y);
     // Points of an arc in the ground plane: centre, radius, angles in degrees from +X toward +Z.
     static std::vector<engine::Vector3> Arc(engine::Vector3 centre, float radius, float fromDeg, float toDeg,
                                             int segments);
+    // A flat disc facing up; its uv are 0 (no offset: drawn as it is).
     static void Disc(engine::MeshBuilder& b, engine::Vector3 centre, float radius, int segments);
 };
 

@@ -50,6 +50,14 @@ void End(engine::MeshBuilder& b, engine::Vector2 half, float goalWidth, float si
 
 }  // namespace
 
+std::shared_ptr<engine::Material> PitchMarkings::Paint() {
+    auto paint = engine::Material::Create(engine::ShaderKind::Lit, {0.95f, 0.96f, 0.94f, 1});
+    paint->name = "PitchLines";
+    paint->depthOffset = 1;
+    paint->strokeMinPixels = MinScreenWidth;
+    return paint;
+}
+
 std::shared_ptr<engine::Mesh> PitchMarkings::Build(engine::Vector2 half, float goalWidth) {
     const Scale m{half.x / FullHalfLength};
     auto mesh = std::make_shared<engine::Mesh>();

@@ -92,10 +92,7 @@ void Grass(const StadiumInfo& info) {
     land.a = 1;
     GroundFrame("Land", apronEdge, {OuterGround, OuterGround}, engine::Material::Create(engine::ShaderKind::Lit, land));
 
-    auto paint = engine::Material::Create(engine::ShaderKind::Lit, {0.95f, 0.96f, 0.94f, 1});
-    paint->name = "PitchLines";
-    paint->depthOffset = 1;
-    Show("PitchLines", PitchMarkings::Build(half, info.GoalWidth), paint);
+    Show("PitchLines", PitchMarkings::Build(half, info.GoalWidth), PitchMarkings::Paint());
     CornerFlags::Build(half, info.Look.BoardColors.empty() ? Color(1, 0.85f, 0.1f, 1) : ToColor(info.Look.BoardColors[0]));
 }
 

@@ -14,6 +14,7 @@ bool Material::DrawsLike(const Material& other) const {
     return kind == other.kind && mainTexture == other.mainTexture && same(mainTextureOffset, other.mainTextureOffset) &&
            same(mainTextureScale, other.mainTextureScale) && doubleSided == other.doubleSided &&
            depthOffset == other.depthOffset && alphaCutout == other.alphaCutout &&
+           strokeMinPixels == other.strokeMinPixels &&
            renderQueueOffset == other.renderQueueOffset;
 }
 

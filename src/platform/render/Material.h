@@ -36,6 +36,11 @@ public:
     // decals on the ground such as blob shadows do not fight with it; higher wins. 0 = none.
     float depthOffset = 0.0f;
     bool alphaCutout = false;  // discard texels with alpha below 0.5 (opaque kinds only)
+    // Ground strokes such as pitch lines, whose meshes carry in uv each vertex's offset (x, z) from
+    // its stroke's centre line: a stroke thinner on screen than this many pixels is drawn this
+    // wide and as much fainter, blended over the ground, so that far lines stay whole instead of
+    // breaking into dashes. For decals, which draw after the ground. 0 = none.
+    float strokeMinPixels = 0.0f;
     // Order among transparent and additive surfaces at equal distance; higher draws later.
     int renderQueueOffset = 0;
 

@@ -16,6 +16,7 @@ public:
     MeshBuilder(Mesh& mesh, bool withColors) : mesh_(mesh), colors_(withColors) {}
 
     uint32_t AddVertex(Vector3 p, Vector3 n, Vector2 uv, Color c = Color::white());
+    const Mesh& mesh() const { return mesh_; }
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
     // Corners as seen from the front (bottom-left, top-left, top-right, bottom-right); the
     // texture rectangle uv0 (bottom-left) to uv1 (top-right) spans it.

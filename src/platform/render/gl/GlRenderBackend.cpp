@@ -142,11 +142,12 @@ bool GlRenderBackend::BuildPostProgram(std::string& error) {
     return true;
 }
 
-// Key bits: 1 textured, 2 lit, 4 cut-out, 8 additive, 16 skinned, 128 lit on both sides; bits 5-6
-// the fog mode.
+// Key bits: 1 textured, 2 lit, 4 cut-out, 8 additive, 16 skinned, 128 lit on both sides, 256
+// stroke; bits 5-6 the fog mode.
 bool GlRenderBackend::BuildVariant(int key, MeshVariant& variant, std::string& error) {
     const std::string header =
-        GlShaderSources::MeshVariantHeader(key & 1, key & 2, key & 4, (key >> 5) & 3, key & 8, key & 16, key & 128);
+        GlShaderSources::MeshVariantHeader(key & 1, key & 2, key & 4, (key >> 5) & 3, key & 8, key & 16, key & 128,
+                                           key & 256);
     const std::string vertex = header + GlShaderSources::kMeshVertex;
     const std::string fragment = header + GlShaderSources::kMeshFragment;
     if (!variant.program.Build(vertex.c_str(), fragment.c_str(), error)) return false;
@@ -155,7 +156,8 @@ bool GlRenderBackend::BuildVariant(int key, MeshVariant& variant, std::string& e
                  m.Uniform("uTexST"),         m.Uniform("uColor"),        m.Uniform("uSunDirection"),
                  m.Uniform("uSunColor"),      m.Uniform("uAmbient"),      m.Uniform("uCameraPosition"),
                  m.Uniform("uFogColor"),      m.Uniform("uFogParams"),    m.Uniform("uLightPool"),
-                 m.Uniform("uBones"),         m.Uniform("uSlotColors"),   m.Uniform("uDepthBias")};
+                 m.Uniform("uBones"),         m.Uniform("uSlotColors"),   m.Uniform("uDepthBias"),
+                 m.Uniform("uHalfViewport"),  m.Uniform("uStrokeMinPixels")};
     glUseProgram(m.id());
     glUniform1i(m.Uniform("uMainTex"), 0);
     return true;
@@ -164,7 +166,8 @@ bool GlRenderBackend::BuildVariant(int key, MeshVariant& variant, std::string& e
 GlRenderBackend::MeshVariant* GlRenderBackend::Variant(const Material& m, bool skinned) {
     const int key = (m.mainTexture ? 1 : 0) | (m.kind == ShaderKind::Lit ? 2 : 0) |
                     (m.alphaCutout && !m.isBlended() ? 4 : 0) | (m.kind == ShaderKind::Additive ? 8 : 0) |
-                    (skinned ? 16 : 0) | (fogMode_ << 5) | (m.kind == ShaderKind::Lit && m.doubleSided ? 128 : 0);
+                    (skinned ? 16 : 0) | (fogMode_ << 5) | (m.kind == ShaderKind::Lit && m.doubleSided ? 128 : 0) |
+                    (m.strokeMinPixels > 0 ? 256 : 0);
     std::unique_ptr<MeshVariant>& slot = variants_[size_t(key)];
     if (!slot) {
         slot = std::make_unique<MeshVariant>();
@@ -286,6 +289,7 @@ void GlRenderBackend::SetViewUniforms(const MeshUniforms& u) {
                 RenderSettings::fogEndDistance);
     const RenderSettings::LightPool& pool = RenderSettings::lightPool;
     glUniform4f(u.lightPool, pool.halfSize.x, pool.halfSize.y, pool.fadeDistance, pool.lightBeyond);
+    glUniform2f(u.halfViewport, 0.5f * float(width_), 0.5f * float(height_));
 }
 
 void GlRenderBackend::RenderCamera(const Camera& camera, RenderStats& stats) {
@@ -303,6 +307,7 @@ void GlRenderBackend::RenderCamera(const Camera& camera, RenderStats& stats) {
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
     DrawItems(queue_.opaque(), stats);
+    glDisable(GL_BLEND);  // a stroke among the opaque draws blends
     if (camera.clearFlags == Camera::ClearFlags::Skybox && RenderSettings::skyMode == SkyMode::Gradient) {
         DrawSky(view, stats);
         current_ = nullptr;
@@ -352,6 +357,15 @@ bool GlRenderBackend::ApplyMaterial(const Material& m, bool skinned) {
     else
         glEnable(GL_CULL_FACE);
     glUniform1f(u.depthBias, m.depthOffset * depthBiasPerUnit_);
+    // A stroke fades where it is widened, over the ground drawn before it (a decal comes last).
+    if (!m.isBlended()) {
+        if (m.strokeMinPixels > 0) {
+            glUniform1f(u.strokeMinPixels, m.strokeMinPixels);
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
+    }
     // Destination alpha stays 1, so the image reads back opaque.
     if (m.kind == ShaderKind::Additive)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);

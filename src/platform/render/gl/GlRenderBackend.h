@@ -47,6 +47,7 @@ private:
         int sunDirection, sunColor, ambient, cameraPosition, fogColor, fogParams, lightPool;
         int bones, slotColors;  // skinned variants only
         int depthBias;
+        int halfViewport, strokeMinPixels;  // stroke variants only
     };
     // One build of the surface program for one feature set, made the first time a draw needs it.
     struct MeshVariant {
@@ -55,8 +56,8 @@ private:
         uint32_t viewStamp = 0;  // the view whose uniforms it holds
         bool failed = false;     // did not build: its draws are skipped
     };
-    // Textured, lit, cut-out, additive, skinned, fog mode 0-3, lit on both sides.
-    static constexpr int kVariantCount = 256;
+    // Textured, lit, cut-out, additive, skinned, fog mode 0-3, lit on both sides, stroke.
+    static constexpr int kVariantCount = 512;
     MeshVariant* Variant(const Material& m, bool skinned);
     bool BuildVariant(int key, MeshVariant& variant, std::string& error);
     bool UseVariant(MeshVariant& variant);

@@ -24,6 +24,11 @@ out vec4 vColor;
 #ifdef TWO_SIDED
 out vec4 vColorBack;
 #endif
+#ifdef STROKE
+uniform vec2 uHalfViewport;     // pixels
+uniform float uStrokeMinPixels;
+out float vWiden;  // faded in the fragment: interpolated like the width, it keeps them in step
+#endif
 #ifdef SKINNED
 layout(location = 4) in uvec2 aSkin;  // bone, material slot
 uniform mat4 uBones[32];              // each bone's pose in the mesh's space
@@ -56,6 +61,24 @@ void main() {
     vec4 colour = uColor * aColor;
 #endif
     vec4 world = uModel * vec4(position, 1.0);
+#ifdef STROKE
+    // aUV is this vertex's offset in the ground plane from its stroke's centre line. One sample
+    // a pixel breaks a stroke thinner than a pixel into dashes, so a thin one is drawn
+    // uStrokeMinPixels wide and as much fainter: it covers the same share of the picture.
+    vec3 side = mat3(uModel) * vec3(aUV.x, 0.0, aUV.y);
+    vec3 centre = world.xyz - side;
+    vec4 c = uViewProjection * vec4(centre, 1.0);
+    vec4 s = uViewProjection * vec4(centre + side, 1.0);
+    vec4 a = uViewProjection * vec4(centre + cross(vec3(0.0, 1.0, 0.0), side), 1.0);
+    vWiden = 1.0;
+    if (c.w > 0.0 && s.w > 0.0 && a.w > 0.0 && dot(side, side) > 0.0) {
+        vec2 toSide = (s.xy / s.w - c.xy / c.w) * uHalfViewport;
+        vec2 toAlong = (a.xy / a.w - c.xy / c.w) * uHalfViewport;
+        float halfWidth = abs(toSide.x * toAlong.y - toSide.y * toAlong.x) / max(length(toAlong), 1e-6);
+        vWiden = clamp(0.5 * uStrokeMinPixels / max(halfWidth, 1e-6), 1.0, 8.0);
+        world.xyz = centre + side * vWiden;
+    }
+#endif
 #ifdef TEXTURED
     vUV = aUV * uTexST.xy + uTexST.zw;
 #endif
@@ -96,6 +119,9 @@ out vec4 fragColor;
 uniform sampler2D uMainTex;
 in vec2 vUV;
 #endif
+#ifdef STROKE
+in float vWiden;
+#endif
 #ifdef FOG
 in vec3 vFromCamera;
 uniform vec3 uFogColor;
@@ -123,6 +149,9 @@ void main() {
 #ifdef CUTOUT
     if (c.a < 0.5) discard;
 #endif
+#ifdef STROKE
+    c.a /= vWiden;
+#endif
 #ifdef FOG
     float v = Visibility(length(vFromCamera));
 #ifdef ADDITIVE
@@ -136,7 +165,7 @@ void main() {
 )";
 
 std::string GlShaderSources::MeshVariantHeader(bool textured, bool lit, bool cutout, int fogMode, bool additive,
-                                               bool skinned, bool twoSided) {
+                                               bool skinned, bool twoSided, bool stroke) {
     std::string header = "#version 330 core\n";
     if (twoSided) header += "#define TWO_SIDED\n";
     if (skinned) header += "#define SKINNED\n";
@@ -145,6 +174,7 @@ std::string GlShaderSources::MeshVariantHeader(bool textured, bool lit, bool cut
     if (cutout) header += "#define CUTOUT\n";
     if (fogMode != 0) header += "#define FOG " + std::to_string(fogMode) + "\n";
     if (additive) header += "#define ADDITIVE\n";
+    if (stroke) header += "#define STROKE\n";
     return header;
 }
 
