@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Application.h"
 #include "platform/math/Mathf.h"
@@ -24,6 +25,34 @@ float Hash(int x, int y) {
     h = (h ^ (h >> 13)) * 1274126177u;
     return float((h ^ (h >> 16)) & 0xffff) / 65535.0f;
 }
+
+// Smooth noise in [0, 1]: hashed values on a lattice of cells 1 << shift texels wide, blended
+// between with a smoothstep. Its grain is coarser than a texel, so a pixel that samples the
+// texture a few texels apart (far grass, seen with no mipmaps) still gets a calm, coherent value.
+class LatticeNoise {
+public:
+    LatticeNoise(int width, int height, int shift, int seed)
+        : shift_(shift), columns_((width >> shift) + 2), values_(size_t(columns_) * size_t((height >> shift) + 2)),
+          ease_(size_t(1) << shift) {
+        for (size_t i = 0; i < values_.size(); ++i)
+            values_[i] = Hash(int(i % size_t(columns_)) + seed, int(i / size_t(columns_)) - seed);
+        for (size_t i = 0; i < ease_.size(); ++i) {
+            const float t = (float(i) + 0.5f) / float(ease_.size());
+            ease_[i] = t * t * (3 - 2 * t);
+        }
+    }
+    float At(int x, int y) const {
+        const int within = (1 << shift_) - 1;
+        const float fx = ease_[size_t(x & within)], fy = ease_[size_t(y & within)];
+        const float* row = &values_[size_t(y >> shift_) * size_t(columns_) + size_t(x >> shift_)];
+        const float* next = row + columns_;
+        return (row[0] + (row[1] - row[0]) * fx) * (1 - fy) + (next[0] + (next[1] - next[0]) * fx) * fy;
+    }
+
+private:
+    int shift_, columns_;
+    std::vector<float> values_, ease_;
+};
 
 Color Shade(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
 
@@ -110,11 +139,14 @@ std::shared_ptr<engine::Texture2D> LookTextures::Grass(const ScriptableObjects::
     auto texture = engine::Texture2D::PaintedInBackground(
         Width, Height, [tones, pattern = design.Pattern, pitch, area](engine::Texture2D& t) {
             const int w = t.width(), h = t.height();
+            // Grain a few texels across, and patches: a grain of single texels, sampled without
+            // mipmaps, would glitter on the far side of the pitch.
+            const LatticeNoise fine(w, h, 2, 0), patches(w, h, 4, 7);  // 4 and 16 texels
             for (int py = 0; py < h; ++py) {
                 const float z = (float(py) + 0.5f) / float(h) * 2 * area.y - area.y;
                 for (int px = 0; px < w; ++px) {
                     const float x = (float(px) + 0.5f) / float(w) * 2 * area.x - area.x;
-                    const float grain = 0.94f + 0.1f * Hash(px, py) + 0.03f * Hash(px / 8, py / 8);
+                    const float grain = 0.955f + 0.07f * fine.At(px, py) + 0.03f * patches.At(px, py);
                     t.SetPixel(px, py, Shade(tones[MowBand(pattern, x, z, pitch)], grain));
                 }
             }
@@ -122,7 +154,7 @@ std::shared_ptr<engine::Texture2D> LookTextures::Grass(const ScriptableObjects::
     texture->name = "Grass";
     // Bilinear, no mipmaps: the software rasteriser's level-of-detail work per pixel costs more
     // than all the rest of the grass, and the play camera sees it magnified, where mipmaps
-    // change nothing. Far off, the faint grain is all that could shimmer.
+    // change nothing. Far off, only the grain could shimmer: it is painted a few texels coarse.
     texture->filterMode = engine::FilterMode::Bilinear;
     texture->wrapMode = engine::TextureWrapMode::Clamp;
     return texture;
