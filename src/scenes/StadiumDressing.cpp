@@ -3,6 +3,9 @@
 // the catalogue and the two teams' kits.
 #include "scenes/StadiumDressing.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/Content.h"
 #include "data/DataStorage.h"
 #include "platform/core/Application.h"
@@ -34,6 +37,8 @@ using engine::Vector3;
 
 constexpr float StandGap = 3.5f;        // from the boards to the first step
 constexpr float OuterGround = 350;      // half-width of the land round the stadium
+// The grass is meshed in cells no wider than this, so that the renderer can fog it by vertex.
+constexpr float GrassCell = 3.5f;
 constexpr float FloodlightHeight = 38;
 
 Color ToColor(const ScriptableObjects::ColorRGBA& c) { return LookTextures::ToColor(c); }
@@ -81,7 +86,8 @@ void Grass(const StadiumInfo& info) {
     auto grass = engine::Material::Create(engine::ShaderKind::Lit);
     grass->name = "Grass";
     grass->mainTexture = LookTextures::Grass(design, half, area);
-    Show("Grass", engine::MeshFactory::Plane(2 * area.x, 2 * area.y, 1), grass);
+    const int cells = int(std::ceil(2 * std::max(area.x, area.y) / GrassCell));
+    Show("Grass", engine::MeshFactory::Plane(2 * area.x, 2 * area.y, cells), grass);
 
     Color apron = LookTextures::ColorOf(design, 0, {0.25f, 0.5f, 0.22f, 1}) * 0.8f;
     apron.a = 1;

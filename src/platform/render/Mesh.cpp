@@ -1,6 +1,9 @@
 // Mesh bounds, normals and sub-mesh ranges.
 #include "platform/render/Mesh.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 Mesh::SubMesh Mesh::GetSubMesh(int index) const {
@@ -26,6 +29,17 @@ void Mesh::RecalculateBounds() {
         mx = Vector3::Max(mx, v);
     }
     bounds = Bounds::FromMinMax(mn, mx);
+}
+
+void Mesh::MeasureEdges() {
+    float longest = 0;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const uint32_t t[3] = {indices[i], indices[i + 1], indices[i + 2]};
+        if (t[0] >= vertices.size() || t[1] >= vertices.size() || t[2] >= vertices.size()) continue;
+        for (int e = 0; e < 3; ++e)
+            longest = std::max(longest, (vertices[t[e]] - vertices[t[(e + 1) % 3]]).sqrMagnitude());
+    }
+    longestEdge_ = std::sqrt(longest);
 }
 
 void Mesh::RecalculateNormals() {
@@ -59,6 +73,7 @@ void Mesh::Clear() {
     subMeshes.clear();
     boneIndices.clear();
     bounds = Bounds();
+    longestEdge_ = std::numeric_limits<float>::infinity();
     ++version_;
 }
 

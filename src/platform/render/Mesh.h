@@ -3,6 +3,7 @@
 // (a, b, c), Cross(b - a, c - a) points out of the surface.
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,15 @@ public:
     int triangleCount() const { return int(indices.size() / 3); }
 
     void RecalculateBounds();
+    // The longest edge of any triangle, as Apply last found it (infinite before): the renderer
+    // fogs a mesh by vertex only where its triangles are small enough for that to look the same.
+    float longestEdge() const { return longestEdge_; }
     // Smooth normals from face normals of shared vertices.
     void RecalculateNormals();
     // Call after changing the arrays: bounds follow and the next frame uploads the data.
     void Apply() {
         RecalculateBounds();
+        MeasureEdges();
         MarkModified();
     }
     // As Apply, keeping the given bounds (dynamic meshes that know theirs).
@@ -65,6 +70,8 @@ public:
     GpuHandle& gpu() const { return gpu_; }
 
 private:
+    void MeasureEdges();
+    float longestEdge_ = std::numeric_limits<float>::infinity();
     uint64_t version_ = 1;
     uint64_t indexVersion_ = 1;
     mutable GpuHandle gpu_{GpuHandle::Kind::Mesh};

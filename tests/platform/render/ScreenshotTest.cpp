@@ -186,6 +186,32 @@ TEST_P(ScreenshotTest, FogTurnsDistantGroundIntoTheFogColour) {
     EXPECT_LT(far.g, 20);
 }
 
+// Fog is worked out per vertex on a finely meshed surface and per pixel on a coarse one: both
+// must give the same picture.
+TEST_P(ScreenshotTest, FogLooksTheSameOnAFineMeshAsOnACoarseOne) {
+    Camera* cam = CameraLookingAt({0, 2, -45}, {0, 0, 0});
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = FogMode::Exponential;
+    RenderSettings::fogDensity = 0.01f;
+    RenderSettings::fogColor = Color(1, 0, 1);
+    const auto green = Material::Create(ShaderKind::Unlit, Color(0.0f, 0.8f, 0.0f));
+    PngPicture pictures[2];
+    GameObject* coarseGround = Add("Coarse", MeshFactory::Plane(100, 100, 1), green, {});
+    ASSERT_NO_FATAL_FAILURE(Shoot(pictures[0]));
+    coarseGround->SetActive(false);
+    Add("Fine", MeshFactory::Plane(100, 100, 80), green, {});
+    ASSERT_NO_FATAL_FAILURE(Shoot(pictures[1]));
+    const Rgb far = At(pictures[0], cam->WorldToScreenPoint({0, 0, 45}));
+    EXPECT_GT(far.r, 100);  // fogged
+    for (float z : {-40.0f, -20.0f, 0.0f, 20.0f, 45.0f})
+        for (float x : {-10.0f, 0.0f, 15.0f}) {
+            const Vector3 screen = cam->WorldToScreenPoint({x, 0, z});
+            const Rgb coarse = At(pictures[0], screen), fine = At(pictures[1], screen);
+            EXPECT_NEAR(coarse.r, fine.r, 3) << x << ", " << z;
+            EXPECT_NEAR(coarse.g, fine.g, 3) << x << ", " << z;
+        }
+}
+
 TEST_P(ScreenshotTest, MainTextureOffsetScrollsAndInstancesKeepTheirOwnColour) {
     Camera* cam = FlatCamera();
     auto stripes = std::make_shared<Texture2D>(2, 1, Color::red());  // left red, right green

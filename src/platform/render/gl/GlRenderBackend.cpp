@@ -46,6 +46,24 @@ int FogModeIndex() {
     return 0;
 }
 
+// The steepest change of the fog's visibility per metre of distance.
+float FogSlope() {
+    switch (RenderSettings::fogMode) {
+        case FogMode::Linear: return 1.0f / std::max(RenderSettings::fogEndDistance - RenderSettings::fogStartDistance, 1e-4f);
+        case FogMode::Exponential: return RenderSettings::fogDensity;
+        case FogMode::ExponentialSquared: return 0.86f * RenderSettings::fogDensity;  // sqrt(2 / e) k, at d = 1 / (k sqrt 2)
+    }
+    return 0.0f;
+}
+
+// How far a transform stretches a mesh at most: the length of its longest axis.
+float LargestScale(const Matrix4x4& m) {
+    float largest = 0;
+    for (int column = 0; column < 3; ++column)
+        largest = std::max(largest, Vector3(m.at(0, column), m.at(1, column), m.at(2, column)).sqrMagnitude());
+    return std::sqrt(largest);
+}
+
 void SetColour3(int location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
 
 // Unit dome with rings packed near the horizon, where the gradient changes fastest. It stops at
@@ -143,11 +161,11 @@ bool GlRenderBackend::BuildPostProgram(std::string& error) {
 }
 
 // Key bits: 1 textured, 2 lit, 4 cut-out, 8 additive, 16 skinned, 128 lit on both sides, 256
-// stroke; bits 5-6 the fog mode.
+// stroke, 512 fog by vertex; bits 5-6 the fog mode.
 bool GlRenderBackend::BuildVariant(int key, MeshVariant& variant, std::string& error) {
     const std::string header =
         GlShaderSources::MeshVariantHeader(key & 1, key & 2, key & 4, (key >> 5) & 3, key & 8, key & 16, key & 128,
-                                           key & 256);
+                                           key & 256, key & 512);
     const std::string vertex = header + GlShaderSources::kMeshVertex;
     const std::string fragment = header + GlShaderSources::kMeshFragment;
     if (!variant.program.Build(vertex.c_str(), fragment.c_str(), error)) return false;
@@ -163,11 +181,11 @@ bool GlRenderBackend::BuildVariant(int key, MeshVariant& variant, std::string& e
     return true;
 }
 
-GlRenderBackend::MeshVariant* GlRenderBackend::Variant(const Material& m, bool skinned) {
+GlRenderBackend::MeshVariant* GlRenderBackend::Variant(const Material& m, bool skinned, bool fogByVertex) {
     const int key = (m.mainTexture ? 1 : 0) | (m.kind == ShaderKind::Lit ? 2 : 0) |
                     (m.alphaCutout && !m.isBlended() ? 4 : 0) | (m.kind == ShaderKind::Additive ? 8 : 0) |
                     (skinned ? 16 : 0) | (fogMode_ << 5) | (m.kind == ShaderKind::Lit && m.doubleSided ? 128 : 0) |
-                    (m.strokeMinPixels > 0 ? 256 : 0);
+                    (m.strokeMinPixels > 0 ? 256 : 0) | (fogMode_ != 0 && fogByVertex ? 512 : 0);
     std::unique_ptr<MeshVariant>& slot = variants_[size_t(key)];
     if (!slot) {
         slot = std::make_unique<MeshVariant>();
@@ -300,6 +318,7 @@ void GlRenderBackend::RenderCamera(const Camera& camera, RenderStats& stats) {
     view_ = &view;
     ++viewStamp_;
     fogMode_ = FogModeIndex();
+    fogSlope_ = FogSlope();
     depthBiasPerUnit_ = kDecalPull * view.projection.at(2, 3);
     current_ = nullptr;
     boundMaterial_ = nullptr;
@@ -341,11 +360,12 @@ void GlRenderBackend::DrawSky(const RenderView& view, RenderStats& stats) {
 }
 
 // False when the variant for the material did not build: its draws are skipped.
-bool GlRenderBackend::ApplyMaterial(const Material& m, bool skinned) {
-    if (&m == boundMaterial_ && skinned == boundSkinned_) return boundDrawable_;
+bool GlRenderBackend::ApplyMaterial(const Material& m, bool skinned, bool fogByVertex) {
+    if (&m == boundMaterial_ && skinned == boundSkinned_ && fogByVertex == boundFogByVertex_) return boundDrawable_;
     boundMaterial_ = &m;
     boundSkinned_ = skinned;
-    MeshVariant* variant = Variant(m, skinned);
+    boundFogByVertex_ = fogByVertex;
+    MeshVariant* variant = Variant(m, skinned, fogByVertex);
     boundDrawable_ = UseVariant(*variant);
     if (!boundDrawable_) return false;
     const MeshUniforms& u = variant->u;
@@ -415,7 +435,8 @@ size_t GlRenderBackend::StreamedRunEnd(const std::vector<DrawItem>& items, size_
 }
 
 void GlRenderBackend::Draw(const DrawItem& item, RenderStats& stats) {
-    if (!ApplyMaterial(*item.material, item.bones != nullptr)) return;
+    const float edge = item.mesh->longestEdge() * LargestScale(item.localToWorld);
+    if (!ApplyMaterial(*item.material, item.bones != nullptr, FogsByVertex(edge, item.mesh->dynamic))) return;
     if (item.bones) SetSkin(item);
     const Mesh::SubMesh range = item.mesh->GetSubMeshes(item.subMesh, item.subMeshCount);
     if (range.indexCount == 0) return;
@@ -433,11 +454,15 @@ void GlRenderBackend::Draw(const DrawItem& item, RenderStats& stats) {
 // run's order, so they cover one another as their own draws would have.
 void GlRenderBackend::DrawStreamed(const DrawItem* first, const DrawItem* end, RenderStats& stats) {
     uint32_t vertices = 0, indices = 0;
+    float edge = 0;
+    bool dynamic = false;
     for (const DrawItem* item = first; item != end; ++item) {
         vertices += uint32_t(item->mesh->vertexCount());
         indices += item->mesh->GetSubMeshes(item->subMesh, item->subMeshCount).indexCount;
+        edge = std::max(edge, item->mesh->longestEdge() * LargestScale(item->localToWorld));
+        dynamic = dynamic || item->mesh->dynamic;
     }
-    if (!ApplyMaterial(*first->material, false)) return;
+    if (!ApplyMaterial(*first->material, false, FogsByVertex(edge, dynamic))) return;
     const GlStreamBuffer::Span span = stream_.Map(vertices, indices);
     GlVertex* vertex = span.vertices;
     uint32_t* index = span.indices;
@@ -459,6 +484,14 @@ void GlRenderBackend::DrawStreamed(const DrawItem* first, const DrawItem* end, R
                              GLint(span.baseVertex));
     ++stats.drawCalls;
     stats.triangles += int(indices / 3);
+}
+
+// Distance is not linear across a triangle, so fog worked out at its corners and interpolated errs
+// inside it, by up to half its longest edge in distance. Where that moves the fog by less than
+// kVertexFogError, the pixels are spared the distance and the fog curve. Meshes rebuilt every
+// frame are not measured.
+bool GlRenderBackend::FogsByVertex(float longestEdge, bool dynamic) const {
+    return fogMode_ != 0 && !dynamic && 0.5f * longestEdge * fogSlope_ <= kVertexFogError;
 }
 
 void GlRenderBackend::WaitForGpu() { glFinish(); }

@@ -56,9 +56,9 @@ private:
         uint32_t viewStamp = 0;  // the view whose uniforms it holds
         bool failed = false;     // did not build: its draws are skipped
     };
-    // Textured, lit, cut-out, additive, skinned, fog mode 0-3, lit on both sides, stroke.
-    static constexpr int kVariantCount = 512;
-    MeshVariant* Variant(const Material& m, bool skinned);
+    // Textured, lit, cut-out, additive, skinned, fog mode 0-3, lit on both sides, stroke, fog by vertex.
+    static constexpr int kVariantCount = 1024;
+    MeshVariant* Variant(const Material& m, bool skinned, bool fogByVertex);
     bool BuildVariant(int key, MeshVariant& variant, std::string& error);
     bool UseVariant(MeshVariant& variant);
     void SetViewUniforms(const MeshUniforms& u);
@@ -67,7 +67,8 @@ private:
     void Draw(const DrawItem& item, RenderStats& stats);
     size_t StreamedRunEnd(const std::vector<DrawItem>& items, size_t first) const;
     void DrawStreamed(const DrawItem* first, const DrawItem* end, RenderStats& stats);
-    bool ApplyMaterial(const Material& m, bool skinned);
+    bool ApplyMaterial(const Material& m, bool skinned, bool fogByVertex);
+    bool FogsByVertex(float longestEdge, bool dynamic) const;
     void SetSkin(const DrawItem& item);
     void DrawPostPass(RenderStats& stats);
 
@@ -85,6 +86,10 @@ private:
     const RenderView* view_ = nullptr;  // the camera being drawn
     uint32_t viewStamp_ = 0;
     int fogMode_ = 0;
+    float fogSlope_ = 0.0f;  // visibility per metre at the steepest
+    // The most fog worked out per vertex may be off by (a visibility of 1/100 is under 3 levels of
+    // 255 where the fog colour and the surface differ the most).
+    static constexpr float kVertexFogError = 0.01f;
     // A material's depth offset is applied in the vertex shader, not by glPolygonOffset: llvmpipe
     // compiles a triangle-setup function for every distinct offset and caches none of them. Each
     // unit adds kDecalPull times the projection's z translation to clip z, which for a perspective
@@ -100,7 +105,7 @@ private:
     RenderQueue queue_;
     std::vector<const Camera*> cameras_;
     const Material* boundMaterial_ = nullptr;
-    bool boundSkinned_ = false, boundDrawable_ = false;
+    bool boundSkinned_ = false, boundFogByVertex_ = false, boundDrawable_ = false;
     int width_ = 0, height_ = 0;
     std::string description_;
 };

@@ -5,8 +5,8 @@
 namespace engine {
 
 // The surface program is built in variants, one per feature set (TEXTURED, LIT, TWO_SIDED for lit
-// surfaces seen from both sides, CUTOUT, FOG 1-3, ADDITIVE, SKINNED for meshes posed here from
-// their bones) rather than branching on uniforms:
+// surfaces seen from both sides, CUTOUT, FOG 1-3, FOG_BY_VERTEX for finely meshed surfaces,
+// ADDITIVE, SKINNED for meshes posed here from their bones) rather than branching on uniforms:
 // the software rasteriser runs every instruction of a shader for every block of pixels, and any
 // discard in a shader turns off its early depth test, so hidden pixels would be shaded in full.
 const char* const GlShaderSources::kMeshVertex = R"(
@@ -40,7 +40,11 @@ out vec2 vUV;
 #endif
 #ifdef FOG
 uniform vec3 uCameraPosition;
+#ifdef FOG_BY_VERTEX
+out float vVisibility;  // worked out here where the triangles are small enough not to show it
+#else
 out vec3 vFromCamera;
+#endif
 #endif
 #ifdef LIT
 uniform mat3 uNormalMatrix;
@@ -82,7 +86,9 @@ void main() {
 #ifdef TEXTURED
     vUV = aUV * uTexST.xy + uTexST.zw;
 #endif
-#ifdef FOG
+#ifdef FOG_BY_VERTEX
+    vVisibility = Visibility(length(world.xyz - uCameraPosition));
+#elif defined(FOG)
     vFromCamera = world.xyz - uCameraPosition;
 #endif
 #ifdef LIT
@@ -123,19 +129,12 @@ in vec2 vUV;
 in float vWiden;
 #endif
 #ifdef FOG
-in vec3 vFromCamera;
 uniform vec3 uFogColor;
-uniform vec3 uFogParams;     // density, start, end
-float Visibility(float d) {
-#if FOG == 1
-    return clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-#elif FOG == 2
-    return exp(-uFogParams.x * d);
+#ifdef FOG_BY_VERTEX
+in float vVisibility;
 #else
-    float k = uFogParams.x * d;
-    return exp(-k * k);
+in vec3 vFromCamera;
 #endif
-}
 #endif
 void main() {
 #ifdef TWO_SIDED
@@ -153,7 +152,11 @@ void main() {
     c.a /= vWiden;
 #endif
 #ifdef FOG
+#ifdef FOG_BY_VERTEX
+    float v = vVisibility;
+#else
     float v = Visibility(length(vFromCamera));
+#endif
 #ifdef ADDITIVE
     c.rgb *= v;  // fog hides a glow by dimming it
 #else
@@ -164,10 +167,26 @@ void main() {
 }
 )";
 
+// Both stages: fog is worked out per vertex or per pixel, as the variant says.
+const char* const kFogVisibility = R"(
+uniform vec3 uFogParams;     // density, start, end
+float Visibility(float d) {
+#if FOG == 1
+    return clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+#elif FOG == 2
+    return exp(-uFogParams.x * d);
+#else
+    float k = uFogParams.x * d;
+    return exp(-k * k);
+#endif
+}
+)";
+
 std::string GlShaderSources::MeshVariantHeader(bool textured, bool lit, bool cutout, int fogMode, bool additive,
-                                               bool skinned, bool twoSided, bool stroke) {
+                                               bool skinned, bool twoSided, bool stroke, bool fogByVertex) {
     std::string header = "#version 330 core\n";
     if (twoSided) header += "#define TWO_SIDED\n";
+    if (fogMode != 0 && fogByVertex) header += "#define FOG_BY_VERTEX\n";
     if (skinned) header += "#define SKINNED\n";
     if (textured) header += "#define TEXTURED\n";
     if (lit) header += "#define LIT\n";
@@ -175,6 +194,7 @@ std::string GlShaderSources::MeshVariantHeader(bool textured, bool lit, bool cut
     if (fogMode != 0) header += "#define FOG " + std::to_string(fogMode) + "\n";
     if (additive) header += "#define ADDITIVE\n";
     if (stroke) header += "#define STROKE\n";
+    if (fogMode != 0) header += kFogVisibility;
     return header;
 }
 

@@ -10,7 +10,7 @@ struct GlShaderSources {
     // The #version line and the #defines of one surface variant; fogMode 0 none, 1 linear,
     // 2 exponential, 3 exponential squared.
     static std::string MeshVariantHeader(bool textured, bool lit, bool cutout, int fogMode, bool additive,
-                                         bool skinned, bool twoSided, bool stroke);
+                                         bool skinned, bool twoSided, bool stroke, bool fogByVertex);
     static const char* const kSkyVertex;
     static const char* const kSkyFragment;
     static const char* const kPostVertex;
