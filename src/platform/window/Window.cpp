@@ -49,6 +49,13 @@ std::string Driver() {
     const char* d = SDL_GetCurrentVideoDriver();
     return d ? d : "none";
 }
+
+// The video driver, with the GL interface where X11 offers two.
+std::string DriverAndInterface() {
+    const std::string driver = Driver();
+    if (driver != "x11") return driver;
+    return driver + (SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) ? " (EGL)" : " (GLX)");
+}
 }  // namespace
 
 Window::Window() : impl_(std::make_unique<Impl>()) {}
@@ -56,19 +63,38 @@ Window::~Window() { Close(); }
 
 bool Window::isOpen() const { return impl_->window != nullptr; }
 
+// Under X11, SDL's GLX path makes a throwaway context to read the driver's extensions before the
+// real one; its EGL path needs none, which opens the window some 10 ms sooner. GLX stays for a
+// system whose EGL gives no OpenGL 3.3 core context, and a choice made in the environment stands.
 bool Window::Open(const WindowOptions& options) {
+    constexpr const char* kForceEgl = SDL_HINT_VIDEO_X11_FORCE_EGL;
+    if (SDL_getenv(kForceEgl)) return OpenWith(options, true);
+    SDL_SetHint(kForceEgl, "1");
+    if (OpenWith(options, false)) return true;
+    if (!onX11_) {  // elsewhere the hint changes nothing, so there is nothing else to try
+        Debug::LogError(error_);
+        return false;
+    }
+    SDL_SetHint(kForceEgl, "0");
+    Debug::Log("Window: EGL gave no usable context (" + error_ + "); trying GLX");
+    return OpenWith(options, true);
+}
+
+bool Window::OpenWith(const WindowOptions& options, bool lastTry) {
     Close();
     error_.clear();
     quit_ = false;
+    onX11_ = false;
     auto fail = [&](const std::string& line) {
         error_ = line;
-        Debug::LogError(line);
+        if (lastTry) Debug::LogError(line);
         Close();
         return false;
     };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("The window needs SDL video; no video driver starts: ") + SDL_GetError());
     impl_->videoInitialised = true;
+    onX11_ = Driver() == "x11";
     StartupTimes::Mark("video started");
     impl_->controllersInitialised = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!impl_->controllersInitialised) Debug::Log(std::string("Game controllers unavailable: ") + SDL_GetError());
@@ -106,7 +132,7 @@ bool Window::Open(const WindowOptions& options) {
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     impl_->UpdateScreen();
     Debug::Log("Window " + std::to_string(width()) + "x" + std::to_string(height()) + " (drawable " +
-               std::to_string(Screen::width) + "x" + std::to_string(Screen::height) + "), video driver " + Driver() +
+               std::to_string(Screen::width) + "x" + std::to_string(Screen::height) + "), video driver " + DriverAndInterface() +
                ", OpenGL " + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) +
                (options.vsync ? ", vsync" : ", no vsync"));
     return true;
