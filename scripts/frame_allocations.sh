@@ -62,9 +62,10 @@ LP_NUM_THREADS=2 FRAME_ALLOCS_FROM="$from" FRAME_ALLOCS_TO="$to" xvfb-run -a -s 
   --fixed-dt 0.016667 --script "$work/steps.txt" \
   --anti-aliasing "$aa" --frames "$((to + 1))" --data-dir "$work/data" 2>"$work/log" >/dev/null || true
 # A game address as its function: the first of its inlined chain that is not the standard library's.
+# awk reads the whole chain: leaving early would break the pipe, which pipefail makes fatal.
 function_at() {
   addr2line -f -C -i -e "$binary" "$1" | sed -n '1~2{s/(.*//;p}' |
-    awk 'NR == 1 { first = $0 } !/^(std::|__gnu_cxx::|void std::)/ { print; found = 1; exit } END { if (!found) print first }'
+    awk 'NR == 1 { first = $0 } !found && !/^(std::|__gnu_cxx::|void std::)/ { print; found = 1 } END { if (!found) print first }'
 }
 grep '^frame_allocations' "$work/log" | while IFS= read -r line; do
   sites=${line##* game site }
