@@ -14,6 +14,8 @@ namespace engine {
 void Selectable::Awake() {
     RectTransform::Require(gameObject());
     if (!targetGraphic) targetGraphic = gameObject()->GetComponent<Graphic>();
+    // Room for every screen's controls from the first: one built hidden (the replay's) wakes in play.
+    if (all_.capacity() < 256) all_.reserve(256);
     all_.push_back(this);
 }
 
