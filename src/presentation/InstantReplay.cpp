@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "data/GameSettings.h"
 #include "gameplay/Ball.h"
@@ -183,12 +184,15 @@ void InstantReplay::End() {
     phase_ = Phase::Recording;
     buffer_.Clear();
     lastSample_ = -1;
-    if (frames_ > 1)
-        engine::Debug::Log("Replay: " + std::to_string(frames_) + " frames, " +
-                           std::to_string(1000.0 * frameSeconds_ / (frames_ - 1)) + " ms a frame on average, longest " +
-                           std::to_string(1000.0 * longestFrame_) + " ms; buffer of " +
-                           std::to_string(ReplayBuffer::Capacity) + " samples, " +
-                           std::to_string(ReplayBuffer::Bytes() / 1024) + " KiB");
+    if (frames_ > 1) {
+        // Written into a buffer of its own: the replay ends in play, where nothing should allocate.
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "Replay: %d frames, %f ms a frame on average, longest %f ms; buffer of %d samples, %zu KiB", frames_,
+                      1000.0 * frameSeconds_ / (frames_ - 1), 1000.0 * longestFrame_, ReplayBuffer::Capacity,
+                      ReplayBuffer::Bytes() / 1024);
+        engine::Debug::Log(line);
+    }
 }
 
 float InstantReplay::Speed() const {
