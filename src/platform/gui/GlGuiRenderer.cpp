@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlResources.h"
+#include "platform/render/gl/GlStreamBuffer.h"
 #include "platform/text/GlyphAtlas.h"
 
 namespace engine {
@@ -65,6 +67,21 @@ size_t VariantOf(const DrawBatch& batch) {
     return batch.Uses(DrawMode::Glyph) ? 2 : 0;
 }
 
+// A few frames of a busy screen's vertices before the stream is renewed.
+constexpr uint32_t kStreamVertices = 1 << 14;
+
+void DescribeVertexLayout() {
+    const GLsizei stride = sizeof(DrawVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(DrawVertex, x));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(DrawVertex, u));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(DrawVertex, r));
+    glEnableVertexAttribArray(3);
+    glVertexAttribIPointer(3, 1, GL_UNSIGNED_BYTE, stride, (void*)offsetof(DrawVertex, mode));
+}
+
 }  // namespace
 
 // A program is built the first time a batch needs it; one that fails is not tried again.
@@ -79,8 +96,8 @@ struct GlGuiRenderer::State {
     Variant variants[3];  // by VariantOf
     size_t current = SIZE_MAX;  // the variant in use during a Draw
     std::unique_ptr<GlResources> textures;  // shares the renderer's uploads: same generation
-    GLuint vertexArray = 0, vertexBuffer = 0;
-    size_t bufferBytes = 0;
+    std::unique_ptr<GlStreamBuffer> vertices;
+    uint32_t firstVertex = 0;  // where this frame's list starts in the stream
     std::vector<AtlasTexture> atlasPages;
 };
 
@@ -95,22 +112,11 @@ void GlGuiRenderer::Prepare(State& s, uint32_t generation) {
     // deleted on the new context (their names may belong to live objects there).
     for (Variant& variant : s.variants)
         if (variant.program) variant.program->Abandon();
+    if (s.vertices) s.vertices->Abandon();
     s = State{};
     s.generation = generation;
     s.textures = std::make_unique<GlResources>(generation);
-    glGenVertexArrays(1, &s.vertexArray);
-    glGenBuffers(1, &s.vertexBuffer);
-    glBindVertexArray(s.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, s.vertexBuffer);
-    const GLsizei stride = sizeof(DrawVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(DrawVertex, x));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(DrawVertex, u));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(DrawVertex, r));
-    glEnableVertexAttribArray(3);
-    glVertexAttribIPointer(3, 1, GL_UNSIGNED_BYTE, stride, (void*)offsetof(DrawVertex, mode));
+    s.vertices = std::make_unique<GlStreamBuffer>(sizeof(DrawVertex), &DescribeVertexLayout, kStreamVertices, 0);
     glBindVertexArray(0);
 }
 
@@ -176,13 +182,19 @@ void GlGuiRenderer::UploadAtlas(State& s, GlyphAtlas& atlas) {
     }
 }
 
+// Written into the stream, which binds its vertex array; a list longer than the stream has ever
+// held gets a stream twice the size.
 void GlGuiRenderer::UploadVertices(State& s, const DrawList& list) {
-    const size_t bytes = list.vertices().size() * sizeof(DrawVertex);
-    glBindBuffer(GL_ARRAY_BUFFER, s.vertexBuffer);
-    if (bytes > s.bufferBytes) s.bufferBytes = std::max(bytes, s.bufferBytes * 2);
-    // Orphan the old store so the driver need not wait for last frame's draws.
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.bufferBytes), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), list.vertices().data());
+    const uint32_t count = uint32_t(list.vertices().size());
+    if (!s.vertices->Fits(count, 0)) {
+        uint32_t capacity = kStreamVertices;
+        while (capacity < count) capacity *= 2;
+        s.vertices = std::make_unique<GlStreamBuffer>(sizeof(DrawVertex), &DescribeVertexLayout, capacity, 0);
+    }
+    const GlStreamBuffer::Span span = s.vertices->Map(count, 0);
+    std::memcpy(span.vertices, list.vertices().data(), count * sizeof(DrawVertex));
+    s.vertices->Unmap();
+    s.firstVertex = span.baseVertex;
 }
 
 void GlGuiRenderer::Submit(State& s, const DrawBatch& batch, const GlyphAtlas* atlas, int screenWidth,
@@ -207,7 +219,7 @@ void GlGuiRenderer::Submit(State& s, const DrawBatch& batch, const GlyphAtlas* a
         glBindTexture(GL_TEXTURE_2D, page.id);
         glUniform2f(variant->glyphScale, 1.0f / float(page.width), 1.0f / float(page.height));
     }
-    glDrawArrays(GL_TRIANGLES, GLint(batch.firstVertex), GLsizei(batch.vertexCount));
+    glDrawArrays(GL_TRIANGLES, GLint(s.firstVertex + batch.firstVertex), GLsizei(batch.vertexCount));
 }
 
 bool GlGuiRenderer::Draw(const DrawList& list, GlyphAtlas* atlas, int screenWidth, int screenHeight, GuiStats& stats) {
@@ -225,7 +237,6 @@ bool GlGuiRenderer::Draw(const DrawList& list, GlyphAtlas* atlas, int screenWidt
     glEnable(GL_BLEND);
     // Destination alpha stays 1, as in the 3D pass, so screenshots read back opaque.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glBindVertexArray(s.vertexArray);
     s.current = SIZE_MAX;
     for (const DrawBatch& batch : list.batches()) {
         Submit(s, batch, atlas, screenWidth, screenHeight);

@@ -93,6 +93,27 @@ TEST_F(GuiScreenshotTest, CanvasPanelsAndImmediateModeTexturesLandWhereTheLayout
     EXPECT_LT(yellow.b, 20);
 }
 
+// Each frame's vertices go into the stream after the last frame's: a square moved every frame
+// must show where this frame put it.
+TEST_F(GuiScreenshotTest, AnOverlayMovedEveryFrameShowsWhereThatFramePutIt) {
+    struct Mover : Component {
+        std::shared_ptr<Sprite> white = SpritePainter::White();
+        float x = 0;
+        void OnGUI() override {
+            GUI::color = Color(1, 1, 1, 1);
+            GUI::DrawSprite(Rect(x, 80, 20, 20), white.get());
+        }
+    };
+    Mover* mover = GameObject::Create("Mover")->AddComponent<Mover>();
+    for (int frame = 0; frame < 6; ++frame) {
+        mover->x = 20.0f + 40.0f * float(frame);
+        FrameLoop::RunFrame(1.0f / 60);
+        const PngPicture shot = Shot();
+        EXPECT_GT(shot.At(int(mover->x) + 10, 90).r, 200) << "frame " << frame;
+        EXPECT_LT(shot.At(int(mover->x) - 30, 90).r, 60) << "frame " << frame;
+    }
+}
+
 TEST_F(GuiScreenshotTest, TextIsDrawnFromTheGlyphAtlasAndNewGlyphsReachTheGpu) {
     if (!GuiText::Engine()) GTEST_SKIP() << "text fonts missing";
     Canvas* canvas = UiBuilder::CreateCanvas("Canvas");

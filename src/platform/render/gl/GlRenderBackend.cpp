@@ -107,7 +107,7 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const GraphicsOptions& 
 GlRenderBackend::GlRenderBackend(const GraphicsOptions& options, uint32_t generation)
     : generation_(generation),
       resources_(generation),
-      stream_(kStreamVertices, kStreamIndices,
+      stream_(sizeof(GlVertex), &GlVertex::DescribeLayout, kStreamVertices, kStreamIndices,
               options.persistentStreams ? GlStreamBuffer::Mapping::Persistent : GlStreamBuffer::Mapping::PerWrite),
       target_(options.fxaa ? GlFramebuffer::Kind::Texture : GlFramebuffer::Kind::Multisampled, options.msaaSamples) {
     description_ = "OpenGL " + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) + ", " +
@@ -464,7 +464,7 @@ void GlRenderBackend::DrawStreamed(const DrawItem* first, const DrawItem* end, R
     }
     if (!ApplyMaterial(*first->material, false, FogsByVertex(edge, dynamic))) return;
     const GlStreamBuffer::Span span = stream_.Map(vertices, indices);
-    GlVertex* vertex = span.vertices;
+    GlVertex* vertex = static_cast<GlVertex*>(span.vertices);
     uint32_t* index = span.indices;
     uint32_t base = 0;
     for (const DrawItem* item = first; item != end; ++item) {

@@ -21,8 +21,11 @@ void* Allocate(GLenum target, GLsizeiptr bytes, bool persistent) {
 }
 }  // namespace
 
-GlStreamBuffer::GlStreamBuffer(uint32_t vertexCapacity, uint32_t indexCapacity, Mapping mapping)
-    : mapping_(mapping == Mapping::Persistent && CanMapPersistently() ? Mapping::Persistent : Mapping::PerWrite),
+GlStreamBuffer::GlStreamBuffer(uint32_t vertexSize, void (*describeLayout)(), uint32_t vertexCapacity,
+                               uint32_t indexCapacity, Mapping mapping)
+    : vertexSize_(vertexSize),
+      describeLayout_(describeLayout),
+      mapping_(mapping == Mapping::Persistent && CanMapPersistently() ? Mapping::Persistent : Mapping::PerWrite),
       vertexCapacity_(vertexCapacity),
       indexCapacity_(indexCapacity) {
     Create(sets_[0]);
@@ -34,15 +37,20 @@ void GlStreamBuffer::Create(Set& set) {
     const bool persistent = mapping_ == Mapping::Persistent;
     glGenVertexArrays(1, &set.vertexArray);
     glGenBuffers(1, &set.vertexBuffer);
-    glGenBuffers(1, &set.indexBuffer);
     glBindVertexArray(set.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, set.vertexBuffer);
-    set.vertices = static_cast<GlVertex*>(
-        Allocate(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_ * sizeof(GlVertex)), persistent));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, set.indexBuffer);
-    set.indices = static_cast<uint32_t*>(
-        Allocate(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexCapacity_ * sizeof(uint32_t)), persistent));
-    GlVertex::DescribeLayout();
+    set.vertices = static_cast<unsigned char*>(Allocate(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_) * vertexSize_, persistent));
+    if (indexCapacity_ > 0) {
+        glGenBuffers(1, &set.indexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, set.indexBuffer);
+        set.indices = static_cast<uint32_t*>(
+            Allocate(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexCapacity_ * sizeof(uint32_t)), persistent));
+    }
+    describeLayout_();
+}
+
+void GlStreamBuffer::Abandon() {
+    for (Set& set : sets_) set = Set{};
 }
 
 GlStreamBuffer::~GlStreamBuffer() {
@@ -76,18 +84,21 @@ GlStreamBuffer::Span GlStreamBuffer::Map(uint32_t vertices, uint32_t indices) {
     if (full) vertexAt_ = indexAt_ = 0;
     Span span;
     if (mapping_ == Mapping::Persistent) {
-        span.vertices = set.vertices + vertexAt_;
-        span.indices = set.indices + indexAt_;
+        span.vertices = set.vertices + size_t(vertexAt_) * vertexSize_;
+        span.indices = set.indices ? set.indices + indexAt_ : nullptr;
     } else {
         glBindBuffer(GL_ARRAY_BUFFER, set.vertexBuffer);
         if (full) {
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_ * sizeof(GlVertex)), nullptr, GL_STREAM_DRAW);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexCapacity_ * sizeof(uint32_t)), nullptr, GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_) * vertexSize_, nullptr, GL_STREAM_DRAW);
+            if (set.indexBuffer)
+                glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexCapacity_ * sizeof(uint32_t)), nullptr, GL_STREAM_DRAW);
         }
-        span.vertices = static_cast<GlVertex*>(glMapBufferRange(
-            GL_ARRAY_BUFFER, GLintptr(vertexAt_ * sizeof(GlVertex)), GLsizeiptr(vertices * sizeof(GlVertex)), kWriteAhead));
-        span.indices = static_cast<uint32_t*>(glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, GLintptr(indexAt_ * sizeof(uint32_t)),
-                                                               GLsizeiptr(indices * sizeof(uint32_t)), kWriteAhead));
+        span.vertices = glMapBufferRange(GL_ARRAY_BUFFER, GLintptr(vertexAt_) * vertexSize_,
+                                         GLsizeiptr(vertices) * vertexSize_, kWriteAhead);
+        if (set.indexBuffer)
+            span.indices = static_cast<uint32_t*>(glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER,
+                                                                   GLintptr(indexAt_ * sizeof(uint32_t)),
+                                                                   GLsizeiptr(indices * sizeof(uint32_t)), kWriteAhead));
     }
     span.baseVertex = vertexAt_;
     span.firstIndex = indexAt_;
@@ -99,7 +110,7 @@ GlStreamBuffer::Span GlStreamBuffer::Map(uint32_t vertices, uint32_t indices) {
 void GlStreamBuffer::Unmap() {
     if (mapping_ == Mapping::Persistent) return;
     glUnmapBuffer(GL_ARRAY_BUFFER);
-    glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    if (sets_[current_].indexBuffer) glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
-// One vertex buffer and one index buffer that geometry made afresh each frame is written into,
-// always ahead of a cursor, so nothing the GPU may still read is overwritten; draws then start at
-// a base vertex.
+// One vertex buffer and one index buffer (none for draws without indices) that geometry made
+// afresh each frame is written into, always ahead of a cursor, so nothing the GPU may still read
+// is overwritten; draws then start at a base vertex.
 //
 // Where the driver can map a buffer persistently, each buffer is mapped once for its life and
 // written through that pointer: no map, unmap or fresh store per draw, which on the software
@@ -13,21 +13,21 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/render/gl/GlVertex.h"
-
 namespace engine {
 
 class GlStreamBuffer {
 public:
     enum class Mapping { Persistent, PerWrite };
-    // Persistent falls back to PerWrite where the context cannot map persistently.
-    GlStreamBuffer(uint32_t vertexCapacity, uint32_t indexCapacity, Mapping mapping = Mapping::Persistent);
+    // Vertices of `vertexSize` bytes, whose attributes `describeLayout` points at the bound
+    // buffer. Persistent falls back to PerWrite where the context cannot map persistently.
+    GlStreamBuffer(uint32_t vertexSize, void (*describeLayout)(), uint32_t vertexCapacity, uint32_t indexCapacity,
+                   Mapping mapping = Mapping::Persistent);
     ~GlStreamBuffer();
     GlStreamBuffer(const GlStreamBuffer&) = delete;
     GlStreamBuffer& operator=(const GlStreamBuffer&) = delete;
 
     struct Span {
-        GlVertex* vertices = nullptr;
+        void* vertices = nullptr;
         uint32_t* indices = nullptr;  // relative to baseVertex
         uint32_t baseVertex = 0;
         uint32_t firstIndex = 0;
@@ -38,17 +38,21 @@ public:
     Span Map(uint32_t vertices, uint32_t indices);
     // Ends the writes of the last Map (a no-op when mapped persistently).
     void Unmap();
+    // The context is gone, and its names with it: none is deleted on another context.
+    void Abandon();
 
 private:
     struct Set {
         uint32_t vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
-        GlVertex* vertices = nullptr;  // persistent mappings
+        unsigned char* vertices = nullptr;  // persistent mappings
         uint32_t* indices = nullptr;
         void* fence = nullptr;  // GLsync: the draws that read this set
     };
     void Create(Set& set);
     void NextSet();
 
+    uint32_t vertexSize_;
+    void (*describeLayout_)();
     Mapping mapping_;
     Set sets_[2];
     int current_ = 0;
