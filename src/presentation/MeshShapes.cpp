@@ -1,6 +1,7 @@
 // Stadium mesh shapes.
 #include "presentation/MeshShapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/math/Mathf.h"
@@ -31,6 +32,8 @@ void MeshShapes::Box(engine::MeshBuilder& b, Vector3 lo, Vector3 hi, engine::Col
 
 namespace {
 
+constexpr float StrokePieceLength = 6.0f;
+
 // Wound to face up.
 void UpwardTriangle(engine::MeshBuilder& b, uint32_t i, uint32_t j, uint32_t k) {
     const std::vector<Vector3>& v = b.mesh().vertices;
@@ -51,12 +54,20 @@ void MeshShapes::Stroke(engine::MeshBuilder& b, const std::vector<Vector3>& poin
         const engine::Vector2 out(side.x, side.z);
         // Segments overlap by half a width so joints and corners close.
         const Vector3 reach = along * (width / 2);
-        const uint32_t first = b.AddVertex(p0 - side - reach, Vector3::up(), -out);
-        b.AddVertex(p0 + side - reach, Vector3::up(), out);
-        b.AddVertex(p1 + side + reach, Vector3::up(), out);
-        b.AddVertex(p1 - side + reach, Vector3::up(), -out);
-        UpwardTriangle(b, first, first + 1, first + 2);
-        UpwardTriangle(b, first, first + 2, first + 3);
+        const Vector3 from = p0 - reach, to = p1 + reach;
+        // In pieces of a few metres that share their edges: a renderer that widens a far stroke
+        // works it out at each vertex, and a long piece would be widened as its ends need.
+        const int pieces = std::max(1, int(std::ceil((to - from).magnitude() / StrokePieceLength)));
+        uint32_t last = b.AddVertex(from - side, Vector3::up(), -out);
+        b.AddVertex(from + side, Vector3::up(), out);
+        for (int k = 1; k <= pieces; ++k) {
+            const Vector3 at = Vector3::Lerp(from, to, float(k) / float(pieces));
+            const uint32_t next = b.AddVertex(at - side, Vector3::up(), -out);
+            b.AddVertex(at + side, Vector3::up(), out);
+            UpwardTriangle(b, last, last + 1, next + 1);
+            UpwardTriangle(b, last, next + 1, next);
+            last = next;
+        }
     }
 }
 

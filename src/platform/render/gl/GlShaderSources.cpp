@@ -27,7 +27,6 @@ out vec4 vColorBack;
 #ifdef STROKE
 uniform vec2 uHalfViewport;     // pixels
 uniform float uStrokeMinPixels;
-out float vWiden;  // faded in the fragment: interpolated like the width, it keeps them in step
 #endif
 #ifdef SKINNED
 layout(location = 4) in uvec2 aSkin;  // bone, material slot
@@ -74,13 +73,13 @@ void main() {
     vec4 c = uViewProjection * vec4(centre, 1.0);
     vec4 s = uViewProjection * vec4(centre + side, 1.0);
     vec4 a = uViewProjection * vec4(centre + cross(vec3(0.0, 1.0, 0.0), side), 1.0);
-    vWiden = 1.0;
     if (c.w > 0.0 && s.w > 0.0 && a.w > 0.0 && dot(side, side) > 0.0) {
         vec2 toSide = (s.xy / s.w - c.xy / c.w) * uHalfViewport;
         vec2 toAlong = (a.xy / a.w - c.xy / c.w) * uHalfViewport;
         float halfWidth = abs(toSide.x * toAlong.y - toSide.y * toAlong.x) / max(length(toAlong), 1e-6);
-        vWiden = clamp(0.5 * uStrokeMinPixels / max(halfWidth, 1e-6), 1.0, 8.0);
-        world.xyz = centre + side * vWiden;
+        float widen = clamp(0.5 * uStrokeMinPixels / max(halfWidth, 1e-6), 1.0, 8.0);
+        world.xyz = centre + side * widen;
+        colour.a /= widen;
     }
 #endif
 #ifdef TEXTURED
@@ -125,9 +124,6 @@ out vec4 fragColor;
 uniform sampler2D uMainTex;
 in vec2 vUV;
 #endif
-#ifdef STROKE
-in float vWiden;
-#endif
 #ifdef FOG
 uniform vec3 uFogColor;
 #ifdef FOG_BY_VERTEX
@@ -147,9 +143,6 @@ void main() {
 #endif
 #ifdef CUTOUT
     if (c.a < 0.5) discard;
-#endif
-#ifdef STROKE
-    c.a /= vWiden;
 #endif
 #ifdef FOG
 #ifdef FOG_BY_VERTEX
