@@ -76,6 +76,7 @@ bool Window::Open(const WindowOptions& options) {
         return false;
     }
     SDL_SetHint(kForceEgl, "0");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");  // not another driver while the server resets (see below)
     Debug::Log("Window: EGL gave no usable context (" + error_ + "); trying GLX");
     return OpenWith(options, true);
 }
@@ -91,7 +92,13 @@ bool Window::OpenWith(const WindowOptions& options, bool lastTry) {
         Close();
         return false;
     };
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    // A window closed just before may have been the X server's last client, and a server that
+    // then resets itself refuses connections for a moment: where X11 is asked for by name, wait
+    // for it up to a second.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    int videoTries = asked && SDL_strcmp(asked, "x11") == 0 ? 50 : 1;
+    while (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 && --videoTries > 0) SDL_Delay(20);
+    if (videoTries == 0)
         return fail(std::string("The window needs SDL video; no video driver starts: ") + SDL_GetError());
     impl_->videoInitialised = true;
     onX11_ = Driver() == "x11";

@@ -12,13 +12,18 @@ TEST(Window, OpensThroughGlxWhereEglCannotLoad) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X server: only X11 offers two GL interfaces";
     // X11 only: without an answering X server SDL would quietly take its offscreen driver.
     setenv("SDL_VIDEODRIVER", "x11", 1);
+    {
+        engine::Window first;
+        if (!OpenTestWindow(first, "GL interface", 64, 48)) {
+            unsetenv("SDL_VIDEODRIVER");
+            GTEST_SKIP() << "no X11 window opens here: " << first.lastError();
+        }
+    }  // where this was the server's only client, the server now resets, as it does after the EGL try
     setenv("SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so.1", 1);
     engine::Window window;
     const bool opened = OpenTestWindow(window, "GL interface", 64, 48);
     unsetenv("SDL_VIDEO_EGL_DRIVER");
     unsetenv("SDL_VIDEODRIVER");
-    const std::string error = window.lastError();
-    if (!opened && error.rfind("The window needs SDL video", 0) == 0) GTEST_SKIP() << "no X server answers: " << error;
-    ASSERT_TRUE(opened) << error;
+    ASSERT_TRUE(opened) << window.lastError();
     EXPECT_EQ(window.videoDriver(), "x11");
 }
