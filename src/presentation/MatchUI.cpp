@@ -13,7 +13,10 @@
 #include "gameplay/TeamControl.h"
 #include "localization/CurrentLanguage.h"
 #include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/gui/GuiText.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "presentation/GeneralHelper.h"
 #include "presentation/SoundGallery.h"
@@ -66,11 +69,26 @@ void MatchUI::Start() {
 
 void MatchUI::Update() {
     if (engine::Application::isUnwatched) return;  // the clock, score and card are only read off the screen
+    if (!glyphsWarm_) {
+        WarmGlyphs();
+        glyphsWarm_ = true;
+    }
     const GameControl* match = GameControl::GeneralGameControl;
     MatchTime->SetText(ClockText(match->MatchTime, match->MatchLimitTime));
     TeamScores[0]->SetText(std::to_string(match->Team1->Score));
     TeamScores[1]->SetText(std::to_string(match->Team2->Score));
     ShowControlledPlayer();
+}
+
+void MatchUI::WarmGlyphs() const {
+    const auto warm = [](const engine::Text* label, std::string_view text) {
+        if (const engine::RectTransform* rect = label ? label->gameObject()->GetComponent<engine::RectTransform>() : nullptr)
+            engine::GuiText::Measure(text, label->Style(*rect));
+    };
+    warm(MatchTime, "0123456789 :");
+    for (const engine::Text* score : TeamScores) warm(score, "0123456789");
+    for (const Gameplay::Player* player : GameControl::GeneralGameControl->PlayerTeam->Players)
+        if (player) warm(PlayerName, Localization::LocalName(player->PlayerName, player->PlayerFarsiName));
 }
 
 // With nobody under control the card keeps the last footballer's name, picture and bar.

@@ -65,7 +65,12 @@ private:
     void ShowControlledPlayer();
     const std::shared_ptr<engine::Sprite>& Portrait(const Gameplay::TeamControl& team, const ScriptableObjects::Player& player);
 
+    // The glyphs the clock, the scores and the card's names will need, rasterised on the first
+    // frame that has laid the display out, rather than each the first time it shows in play.
+    void WarmGlyphs() const;
+
     const ScriptableObjects::Player* portraitOf_ = nullptr;  // whose picture the card shows
+    bool glyphsWarm_ = false;
     // Pictures the card has shown, so going back to a footballer asks the painter nothing.
     std::vector<std::pair<const ScriptableObjects::Player*, std::shared_ptr<engine::Sprite>>> portraits_;
 };
