@@ -139,14 +139,15 @@ std::shared_ptr<engine::Texture2D> LookTextures::Grass(const ScriptableObjects::
     auto texture = engine::Texture2D::PaintedInBackground(
         Width, Height, [tones, pattern = design.Pattern, pitch, area](engine::Texture2D& t) {
             const int w = t.width(), h = t.height();
-            // Grain a few texels across, and patches: a grain of single texels, sampled without
-            // mipmaps, would glitter on the far side of the pitch.
+            // Grain a few texels across, and patches, carry most of the variation: a strong grain
+            // of single texels, sampled without mipmaps, would glitter on the far side of the
+            // pitch. A faint one is kept so that near grass still looks like grass, not cloud.
             const LatticeNoise fine(w, h, 2, 0), patches(w, h, 4, 7);  // 4 and 16 texels
             for (int py = 0; py < h; ++py) {
                 const float z = (float(py) + 0.5f) / float(h) * 2 * area.y - area.y;
                 for (int px = 0; px < w; ++px) {
                     const float x = (float(px) + 0.5f) / float(w) * 2 * area.x - area.x;
-                    const float grain = 0.955f + 0.07f * fine.At(px, py) + 0.03f * patches.At(px, py);
+                    const float grain = 0.95f + 0.03f * Hash(px, py) + 0.05f * fine.At(px, py) + 0.03f * patches.At(px, py);
                     t.SetPixel(px, py, Shade(tones[MowBand(pattern, x, z, pitch)], grain));
                 }
             }
