@@ -63,45 +63,22 @@ Window::~Window() { Close(); }
 
 bool Window::isOpen() const { return impl_->window != nullptr; }
 
-// Under X11, SDL's GLX path makes a throwaway context to read the driver's extensions before the
-// real one; its EGL path needs none, which opens the window some 10 ms sooner. GLX stays for a
-// system whose EGL gives no OpenGL 3.3 core context, and a choice made in the environment stands.
+// Under X11 the context comes through GLX, SDL's default: Mesa's EGL there presents each frame
+// through the X connection rather than shared memory, which costs the software rasteriser's
+// cores about 2 ms a frame at 1280x720, for some 10 ms saved once at start.
 bool Window::Open(const WindowOptions& options) {
-    constexpr const char* kForceEgl = SDL_HINT_VIDEO_X11_FORCE_EGL;
-    if (SDL_getenv(kForceEgl)) return OpenWith(options, true);
-    SDL_SetHint(kForceEgl, "1");
-    if (OpenWith(options, false)) return true;
-    if (!onX11_) {  // elsewhere the hint changes nothing, so there is nothing else to try
-        Debug::LogError(error_);
-        return false;
-    }
-    SDL_SetHint(kForceEgl, "0");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");  // not another driver while the server resets (see below)
-    Debug::Log("Window: EGL gave no usable context (" + error_ + "); trying GLX");
-    return OpenWith(options, true);
-}
-
-bool Window::OpenWith(const WindowOptions& options, bool lastTry) {
     Close();
     error_.clear();
     quit_ = false;
-    onX11_ = false;
     auto fail = [&](const std::string& line) {
         error_ = line;
-        if (lastTry) Debug::LogError(line);
+        Debug::LogError(line);
         Close();
         return false;
     };
-    // A window closed just before may have been the X server's last client, and a server that
-    // then resets itself refuses connections for a moment: where X11 is asked for by name, wait
-    // for it up to a second.
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    int videoTries = asked && SDL_strcmp(asked, "x11") == 0 ? 50 : 1;
-    while (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 && --videoTries > 0) SDL_Delay(20);
-    if (videoTries == 0)
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("The window needs SDL video; no video driver starts: ") + SDL_GetError());
     impl_->videoInitialised = true;
-    onX11_ = Driver() == "x11";
     StartupTimes::Mark("video started");
     impl_->controllersInitialised = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!impl_->controllersInitialised) Debug::Log(std::string("Game controllers unavailable: ") + SDL_GetError());
@@ -139,7 +116,7 @@ bool Window::OpenWith(const WindowOptions& options, bool lastTry) {
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     impl_->UpdateScreen();
     Debug::Log("Window " + std::to_string(width()) + "x" + std::to_string(height()) + " (drawable " +
-               std::to_string(Screen::width) + "x" + std::to_string(Screen::height) + "), video driver " + DriverAndInterface() +
+               std::to_string(Screen::width) + "x" + std::to_string(Screen::height) + "), video driver " + Driver() +
                ", OpenGL " + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) +
                (options.vsync ? ", vsync" : ", no vsync"));
     return true;

@@ -39,14 +39,10 @@ public:
     std::string videoDriver() const;
 
 private:
-    // One attempt with the GL interface SDL is set to; only the last try logs its failure.
-    bool OpenWith(const WindowOptions& options, bool lastTry);
-
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::string error_;
     bool quit_ = false;
-    bool onX11_ = false;  // the last attempt's video driver was X11's
 };
 
 }  // namespace engine
