@@ -237,7 +237,12 @@ void GlRenderBackend::RenderFrame(RenderStats& stats) {
     }
     for (const Camera* c : cameras_) RenderCamera(*c, stats);
     target_.BindBackBuffer();
-    if (target_.colourTexture()) DrawPostPass(stats);
+    if (target_.colourTexture()) {
+        DrawPostPass(stats);
+        // Sent to the rasteriser now, so that it works on the pass while the 2D layer is built
+        // and drawn; unflushed, a software rasteriser would start it only at the present.
+        glFlush();
+    }
 
     // Leave a plain state for the GUI pass that draws over the scene.
     glBindVertexArray(0);
