@@ -74,8 +74,8 @@ void Leg(FigureMeshBuilder& b, HumanBone upper, HumanBone lower, HumanBone foot)
 
 }  // namespace
 
-std::shared_ptr<engine::SkinnedBody> FigureBody::Build(const FigureLook& look) {
-    FigureMeshBuilder b;
+std::shared_ptr<engine::SkinnedBody> FigureBody::Build(const FigureLook& look, bool far) {
+    FigureMeshBuilder b(far);
     Trunk(b);
     Head(b, look);
     Arm(b, B::UpperArmL, B::LowerArmL, B::HandL);

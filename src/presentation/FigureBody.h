@@ -11,7 +11,8 @@ namespace Varnel::Dorvalo {
 
 class FigureBody {
 public:
-    static std::shared_ptr<engine::SkinnedBody> Build(const FigureLook& look);
+    // `far`: the coarse build drawn while the figure is small on screen.
+    static std::shared_ptr<engine::SkinnedBody> Build(const FigureLook& look, bool far = false);
     // A keeper's glove, centred on the hand bone.
     static std::shared_ptr<engine::Mesh> Glove();
 };

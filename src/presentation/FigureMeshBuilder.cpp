@@ -1,6 +1,7 @@
 // Low-poly body parts for the figure builder.
 #include "presentation/FigureMeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/math/Mathf.h"
@@ -21,6 +22,9 @@ void FigureMeshBuilder::Use(engine::HumanBone bone, Slot slot, engine::Color col
     slot_ = slot;
     color_ = color;
 }
+
+int FigureMeshBuilder::Sides(int sides) const { return coarse_ ? std::max(4, sides * 2 / 3) : sides; }
+int FigureMeshBuilder::Rings(int rings) const { return coarse_ ? std::max(2, (rings + 1) / 2) : rings; }
 
 uint32_t FigureMeshBuilder::Vertex(Vector3 p, Vector3 n) {
     positions_.push_back(p);
@@ -55,6 +59,7 @@ void FigureMeshBuilder::FlatQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vec
 
 void FigureMeshBuilder::Prism(Vector3 bottomCentre, float topY, engine::Vector2 bottomRadii, engine::Vector2 topRadii,
                               int sides) {
+    sides = Sides(sides);
     const Vector3 topCentre(bottomCentre.x, topY, bottomCentre.z);
     const float step = 2 * engine::Mathf::PI / float(sides);
     const float half = step / 2;  // faces, not edges, look forward
@@ -99,6 +104,8 @@ void FigureMeshBuilder::Ellipsoid(Vector3 centre, Vector3 radii, int segments, i
 
 void FigureMeshBuilder::Dome(Vector3 centre, Vector3 radii, float frontLatitude, float backLatitude, int segments,
                              int rings) {
+    segments = Sides(segments);
+    rings = Rings(rings);
     const uint32_t start = uint32_t(positions_.size());
     for (int s = 0; s <= segments; ++s) {
         const float az = 2 * engine::Mathf::PI * float(s) / float(segments);

@@ -15,6 +15,10 @@ public:
     // Material slots of a figure's body, the order the factory and the referee paint them in.
     enum Slot { Shirt, Skin, Shorts, Socks, Detail, SlotCount };
 
+    // A coarse builder gives rounded parts about half their sides, segments and rings: the
+    // figure seen from far off.
+    explicit FigureMeshBuilder(bool coarse = false) : coarse_(coarse) {}
+
     // Where the next parts go and what they follow.
     void Use(engine::HumanBone bone, Slot slot, engine::Color color = engine::Color::white());
 
@@ -42,6 +46,10 @@ private:
     void Triangle(uint32_t a, uint32_t b, uint32_t c, engine::Vector3 outward);
     void FlatQuad(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d, engine::Vector3 outward);
 
+    int Sides(int sides) const;
+    int Rings(int rings) const;
+
+    bool coarse_;
     std::vector<engine::Vector3> positions_, normals_;
     std::vector<engine::Color> colors_;
     std::vector<uint8_t> bones_;

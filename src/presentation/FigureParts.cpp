@@ -14,6 +14,11 @@
 #include "presentation/GroundMarks.h"
 
 namespace Varnel::Dorvalo {
+namespace {
+// Below this many rows of the screen a figure's limbs are a few pixels across, and the coarse
+// build's fewer sides do not show.
+constexpr float FarBelowRows = 90;
+}  // namespace
 
 engine::SkinnedMeshRenderer* FigureParts::Body(engine::GameObject& bodyMesh, engine::Skeleton& skeleton,
                                                const FigureLook& look) {
@@ -22,7 +27,10 @@ engine::SkinnedMeshRenderer* FigureParts::Body(engine::GameObject& bodyMesh, eng
     body->sharedMaterials = {kit, kit, kit, kit, FigureMaterials::Detail()};
     body->GetMaterial(FigureMeshBuilder::Skin)->color = look.skin;
     // Only the eye needs the mesh; the bones it would follow are the rig's and stay.
-    if (!engine::Application::isUnwatched) body->Setup(FigureBody::Build(look), &skeleton);
+    if (!engine::Application::isUnwatched) {
+        body->Setup(FigureBody::Build(look), &skeleton);
+        body->SetFarBody(FigureBody::Build(look, true), FarBelowRows);
+    }
     return body;
 }
 

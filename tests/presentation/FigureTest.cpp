@@ -1,6 +1,7 @@
 // The match figures: footballers in their kits with their own skin and hair, the keeper's dark
 // shirt and gloves, numbers and trails; the referee in black; the controller graphs take every
-// parameter and trigger the game sets to its clip; the skinned body follows its bones.
+// parameter and trigger the game sets to its clip; the skinned body follows its bones, and far
+// off a coarser one of the same slots is drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,11 @@
 #include "data/Team.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/anim/SkinnedMeshRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawItem.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/render/RenderView.h"
+#include "platform/render/Screen.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/TrailRenderer.h"
 #include "presentation/FigureControllers.h"
@@ -176,13 +182,23 @@ TEST(RefereeGraph, TheWhistleGesturePlaysAndEndsOnEndState) {
     engine::World::Reset();
 }
 
-TEST(FigureSkinning, TheBodyFollowsItsBones) {
-    engine::World::Reset();
+// A bare figure: rig and skinned body, nothing else.
+struct BareFigure {
+    engine::GameObject* root;
+    engine::Skeleton& skeleton;
+    engine::SkinnedMeshRenderer* body;
+};
+BareFigure MakeBareFigure() {
     engine::GameObject* root = engine::GameObject::Create("Figure");
     engine::GameObject* base = engine::GameObject::Create("BaseBody", root->transform());
     engine::GameObject* mesh = engine::GameObject::Create("BodyMesh", base->transform());
     engine::Skeleton& skeleton = *Varnel::Dorvalo::FigureRig::Build(root, base->transform(), nullptr, nullptr);
-    engine::SkinnedMeshRenderer* body = Varnel::Dorvalo::FigureParts::Body(*mesh, skeleton, {});
+    return {root, skeleton, Varnel::Dorvalo::FigureParts::Body(*mesh, skeleton, {})};
+}
+
+TEST(FigureSkinning, TheBodyFollowsItsBones) {
+    engine::World::Reset();
+    auto [root, skeleton, body] = MakeBareFigure();
     const auto toes = [&] {
         float z = -1;
         for (size_t i = 0; i < body->restMesh()->vertices.size(); ++i) {
@@ -204,6 +220,31 @@ TEST(FigureSkinning, TheBodyFollowsItsBones) {
     skeleton.ApplyRest();
     body->Skin();
     EXPECT_LT(toes(), 0.25f) << "the body's mesh is in its own space, so turning the figure changes nothing in it";
+    engine::World::Reset();
+}
+
+TEST(FigureSkinning, AFigureSmallOnScreenIsDrawnCoarserInTheSameSlots) {
+    engine::World::Reset();
+    engine::Screen::Reset();
+    engine::SkinnedMeshRenderer* body = MakeBareFigure().body;
+    engine::Camera* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();  // looks along +Z
+    struct Seen {
+        const engine::Mesh* mesh;
+        size_t draws;
+    };
+    const auto seenFrom = [&](float distance) {
+        camera->transform()->localPosition = {0, 1, -distance};
+        engine::RenderQueue queue;
+        queue.Gather(engine::RenderView::For(*camera), camera->cullingMask);
+        EXPECT_FALSE(queue.opaque().empty()) << "from " << distance << " m";
+        return Seen{queue.opaque().empty() ? nullptr : queue.opaque()[0].mesh, queue.opaque().size()};
+    };
+    const Seen nearBy = seenFrom(4), farOff = seenFrom(60);
+    ASSERT_TRUE(nearBy.mesh && farOff.mesh);
+    EXPECT_EQ(nearBy.mesh, body->restMesh());
+    EXPECT_LT(farOff.mesh->indices.size(), nearBy.mesh->indices.size() * 3 / 4);
+    EXPECT_EQ(farOff.mesh->subMeshCount(), nearBy.mesh->subMeshCount());
+    EXPECT_EQ(farOff.draws, nearBy.draws) << "the same slots, so the same draws";
     engine::World::Reset();
 }
 

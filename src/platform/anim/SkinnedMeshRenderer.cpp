@@ -11,6 +11,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/RenderView.h"
+#include "platform/render/Screen.h"
 
 namespace engine {
 namespace {
@@ -57,14 +58,6 @@ Matrix4x4 SkinnedMeshRenderer::BoneFromRoot(const Matrix4x4& worldToRenderer, in
 void SkinnedMeshRenderer::Setup(std::shared_ptr<const SkinnedBody> body, Skeleton* skeleton) {
     body_ = std::move(body);
     skeleton_ = skeleton;
-    mesh_ = std::make_shared<Mesh>(body_->mesh);
-    mesh_->boneIndices = body_->vertexBones;
-    mesh_->boneIndices.resize(mesh_->vertices.size(), 0);
-    GiveEachSlotItsOwnVertices(*mesh_);
-    slotsAdjoin_ = SubMeshesAdjoin(*mesh_);
-    if (mesh_->subMeshCount() > kMaxSkinSlots)
-        Debug::LogError("Skinned mesh " + mesh_->name + " has more sub-meshes than the " +
-                        std::to_string(kMaxSkinSlots) + " drawn");
     const Matrix4x4 worldToRenderer = transform()->localToWorldMatrix().inverse();
     for (int b = 0; b < kHumanBoneCount; ++b)
         bindInverse_[size_t(b)] =
@@ -73,13 +66,42 @@ void SkinnedMeshRenderer::Setup(std::shared_ptr<const SkinnedBody> body, Skeleto
     const Bounds rest = body_->mesh.bounds;
     const float reach = std::max({rest.size().x, rest.size().y, rest.size().z});
     reach_ = Bounds(rest.center, Vector3(reach, reach, reach) * 1.3f);
-    mesh_->MarkModified();
-    mesh_->bounds = reach_;
+    near_ = Prepare(*body_);
+    far_ = {};
     if (MeshFilter* filter = gameObject()->GetComponent<MeshFilter>())
-        filter->sharedMesh = mesh_;
+        filter->sharedMesh = near_.mesh;
     else
-        gameObject()->AddComponent<MeshFilter>(mesh_);
+        gameObject()->AddComponent<MeshFilter>(near_.mesh);
     skinnedFrame_ = -1;
+}
+
+void SkinnedMeshRenderer::SetFarBody(std::shared_ptr<const SkinnedBody> body, float pixels) {
+    if (!body_ || !body) return;
+    far_ = Prepare(*body);
+    farBelowPixels_ = pixels;
+}
+
+SkinnedMeshRenderer::Drawn SkinnedMeshRenderer::Prepare(const SkinnedBody& body) const {
+    auto mesh = std::make_shared<Mesh>(body.mesh);
+    mesh->boneIndices = body.vertexBones;
+    mesh->boneIndices.resize(mesh->vertices.size(), 0);
+    GiveEachSlotItsOwnVertices(*mesh);
+    if (mesh->subMeshCount() > kMaxSkinSlots)
+        Debug::LogError("Skinned mesh " + mesh->name + " has more sub-meshes than the " + std::to_string(kMaxSkinSlots) +
+                        " drawn");
+    mesh->MarkModified();
+    mesh->bounds = reach_;
+    const bool adjoin = SubMeshesAdjoin(*mesh);
+    return {std::move(mesh), adjoin};
+}
+
+// The far body while the figure's rest height, at the depth of its middle, covers fewer rows of
+// the screen than asked.
+const SkinnedMeshRenderer::Drawn& SkinnedMeshRenderer::DrawnFor(const RenderView& view, const Bounds& world) const {
+    if (!far_.mesh) return near_;
+    const float depth = std::max(view.DepthOf(world.center), 0.01f);
+    const float rows = body_->mesh.bounds.size().y * view.projection.at(1, 1) * 0.5f * float(Screen::height) / depth;
+    return rows < farBelowPixels_ ? far_ : near_;
 }
 
 void SkinnedMeshRenderer::Skin() {
@@ -92,7 +114,8 @@ void SkinnedMeshRenderer::Skin() {
 }
 
 Vector3 SkinnedMeshRenderer::PosedVertex(size_t i) const {
-    return skin_[mesh_->boneIndices[i]].MultiplyPoint3x4(mesh_->vertices[i]);
+    const Mesh& mesh = *near_.mesh;
+    return skin_[mesh.boneIndices[i]].MultiplyPoint3x4(mesh.vertices[i]);
 }
 
 Bounds SkinnedMeshRenderer::bounds() const { return reach_.Transformed(transform()->localToWorldMatrix()); }
@@ -103,18 +126,19 @@ const Material& SkinnedMeshRenderer::SlotMaterial(int slot) const {
 }
 
 void SkinnedMeshRenderer::CollectDraws(const RenderView& view, RenderQueue& queue) {
-    if (!mesh_) return;
+    if (!near_.mesh) return;
     DrawItem item;
-    item.mesh = mesh_.get();
     item.localToWorld = transform()->localToWorldMatrix();
     const Bounds world = reach_.Transformed(item.localToWorld);
     if (!queue.InView(view, world)) return;
+    const Drawn& drawn = DrawnFor(view, world);
+    item.mesh = drawn.mesh.get();
     if (skinnedFrame_ != Time::frameCount) Skin();
     item.viewDepth = view.DepthOf(world.center);
     item.sortingOrder = sortingOrder;
     item.bones = skin_.data();
     item.boneCount = kHumanBoneCount;
-    const int slots = std::min({mesh_->subMeshCount(), std::max(materialCount(), 1), kMaxSkinSlots});
+    const int slots = std::min({item.mesh->subMeshCount(), std::max(materialCount(), 1), kMaxSkinSlots});
     for (int s = 0; s < slots; ++s) slotColors_[size_t(s)] = SlotMaterial(s).color;
     item.slotColors = slotColors_.data();
     item.slotCount = slots;
@@ -122,7 +146,7 @@ void SkinnedMeshRenderer::CollectDraws(const RenderView& view, RenderQueue& queu
         item.material = &SlotMaterial(s);
         item.subMesh = s;
         item.subMeshCount = 1;
-        while (slotsAdjoin_ && s + item.subMeshCount < slots && SlotMaterial(s + item.subMeshCount).DrawsLike(*item.material))
+        while (drawn.slotsAdjoin && s + item.subMeshCount < slots && SlotMaterial(s + item.subMeshCount).DrawsLike(*item.material))
             ++item.subMeshCount;
         queue.Add(item);
     }

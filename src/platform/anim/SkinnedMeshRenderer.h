@@ -20,10 +20,14 @@ public:
     // Call with the skeleton at rest: what the bones' poses are now is what the body's rest
     // means. Gives the object a MeshFilter holding the body's mesh.
     void Setup(std::shared_ptr<const SkinnedBody> body, Skeleton* skeleton);
+    // A coarser build of the same body on the same bones, drawn instead while the figure stands
+    // less than `pixels` tall on screen: far off, the full one's triangles cost the vertex work
+    // and come out a pixel or less each.
+    void SetFarBody(std::shared_ptr<const SkinnedBody> body, float pixels);
     // Works out the bones' present poses (done once per frame by the draw; tests call it directly).
     void Skin();
     // The body at rest, with each vertex's bone.
-    const Mesh* restMesh() const { return mesh_.get(); }
+    const Mesh* restMesh() const { return near_.mesh.get(); }
     // Where vertex i lies in the renderer's space at the last Skin().
     Vector3 PosedVertex(size_t i) const;
 
@@ -33,14 +37,20 @@ public:
 private:
     Matrix4x4 BoneFromRoot(const Matrix4x4& worldToRenderer, int bone) const;
     const Material& SlotMaterial(int slot) const;
+    struct Drawn {
+        std::shared_ptr<Mesh> mesh;
+        bool slotsAdjoin = false;  // sub-mesh i + 1's indices follow sub-mesh i's
+    };
+    Drawn Prepare(const SkinnedBody& body) const;
+    const Drawn& DrawnFor(const RenderView& view, const Bounds& world) const;
     std::shared_ptr<const SkinnedBody> body_;
-    std::shared_ptr<Mesh> mesh_;
+    Drawn near_, far_;
+    float farBelowPixels_ = 0;
     Skeleton* skeleton_ = nullptr;
     std::array<Matrix4x4, kHumanBoneCount> bindInverse_{};
     std::array<Matrix4x4, kHumanBoneCount> skin_{};
     std::array<Color, kMaxSkinSlots> slotColors_{};
     Bounds reach_;  // room for every pose, in the renderer's space
-    bool slotsAdjoin_ = false;  // sub-mesh i + 1's indices follow sub-mesh i's
     int skinnedFrame_ = -1;
 };
 
