@@ -198,7 +198,10 @@ BareFigure MakeBareFigure() {
 
 TEST(FigureSkinning, TheBodyFollowsItsBones) {
     engine::World::Reset();
-    auto [root, skeleton, body] = MakeBareFigure();
+    const BareFigure figure = MakeBareFigure();
+    engine::GameObject* root = figure.root;
+    engine::Skeleton& skeleton = figure.skeleton;
+    engine::SkinnedMeshRenderer* body = figure.body;
     const auto toes = [&] {
         float z = -1;
         for (size_t i = 0; i < body->restMesh()->vertices.size(); ++i) {
