@@ -116,7 +116,7 @@ bool Window::Open(const WindowOptions& options) {
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     impl_->UpdateScreen();
     Debug::Log("Window " + std::to_string(width()) + "x" + std::to_string(height()) + " (drawable " +
-               std::to_string(Screen::width) + "x" + std::to_string(Screen::height) + "), video driver " + Driver() +
+               std::to_string(Screen::width) + "x" + std::to_string(Screen::height) + "), video driver " + DriverAndInterface() +
                ", OpenGL " + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) +
                (options.vsync ? ", vsync" : ", no vsync"));
     return true;
