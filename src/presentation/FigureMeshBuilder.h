@@ -15,8 +15,8 @@ public:
     // Material slots of a figure's body, the order the factory and the referee paint them in.
     enum Slot { Shirt, Skin, Shorts, Socks, Detail, SlotCount };
 
-    // A coarse builder gives rounded parts about half their sides, segments and rings: the
-    // figure seen from far off.
+    // A coarse builder gives rounded parts two thirds of their sides and segments (at least 4)
+    // and half their rings (at least 2): the figure seen from far off.
     explicit FigureMeshBuilder(bool coarse = false) : coarse_(coarse) {}
 
     // Where the next parts go and what they follow.
